@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <stdexcept>
+#include <string_view>
+#include <vector>
+
+namespace tables {
+class Tables;
+}
+
+namespace realm {
+
+struct Message;  // realm/message.h
+
+// The file is damaged, newer than this program or cannot be opened. The text names it, for the player.
+struct OpenError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Seconds since 1970, UTC.
+using Clock = std::function<std::int64_t()>;
+
+// One client's connection to the embedded login and game server. Several may share one file.
+class Realm {
+ public:
+  // Creates the file when it is missing. Throws OpenError, and then leaves the file as it is.
+  Realm(const std::filesystem::path& file, const tables::Tables& tables, Clock clock, std::uint64_t seed);
+  ~Realm();
+
+  // Runs one request as one transaction. The result, in the order the client must see it: changed state and
+  // lists, the answer, then pushes. An unknown request is logged and gets nothing.
+  std::vector<Message> Handle(std::string_view request, const nlohmann::json& arguments);
+
+  // What other players and the passing of time have for this client. Call it a few times a second; it is
+  // cheap when there is nothing.
+  std::vector<Message> Poll();
+
+  // Takes the role offline and forgets the login.
+  void Disconnect();
+
+ private:
+  struct Server;
+  std::unique_ptr<Server> server_;
+};
+
+}  // namespace realm
