@@ -1,0 +1,68 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets.h"
+#include "engine/draw_list.h"
+#include "engine/node.h"
+#include "engine/scheduler.h"
+
+namespace engine {
+
+enum class Key { kBack, kMenu, kReturn, kTab, kBackspace, kDelete, kLeft, kRight, kHome, kEnd };
+
+// The running scene with everything that drives it. One exists at a time, and nodes find it as `Current`.
+class Stage {
+ public:
+  using ErrorHandler = std::function<void(std::string_view message, std::string_view traceback)>;
+
+  // The frame cache starts with the control kit, "kit/kit.plist", if the folders have it.
+  Stage(std::vector<std::filesystem::path> resource_folders, const FontMetrics& font);
+  // Lets the scene go without running any on-removed hook.
+  ~Stage();
+  static Stage& Current();
+
+  Assets& GetAssets();
+  Scheduler& GetScheduler();
+
+  void RunScene(Ref<Node> scene);
+  Handle<Node> Scene() const;
+  // Gets the keys that no edit box takes.
+  void SetKeyHandler(std::function<void(Key)> handler);
+
+  // Runs one event: what it throws goes to the error handler, and the nodes it removed are released when it
+  // ends. Every touch, key, timer, action callback and end notification runs through here. Events may nest.
+  void Dispatch(const std::function<void()>& event);
+  void SetErrorHandler(ErrorHandler handler);
+
+  // Moves timers, actions, timelines and skeletons on.
+  void Update(float seconds);
+  // Whether anything seen has changed since the last `Draw`.
+  bool NeedsDraw() const;
+  const DrawList& Draw();
+  // How long the loop may sleep if no input comes: 0 while something moves.
+  float IdleSeconds() const;
+
+  // One finger, in screen points.
+  void TouchBegan(Vec2 point);
+  void TouchMoved(Vec2 point);
+  void TouchEnded(Vec2 point);
+  // Buttons that the finger holds let go without a click: for a listener that has begun a drag of its own.
+  void CancelPresses();
+  // The node that would swallow or block a touch there, leaving raw listeners aside. Changes nothing.
+  Handle<Node> TouchTarget(Vec2 point) const;
+  // Positive notches scroll the list under the point towards its start.
+  void Wheel(Vec2 point, float notches);
+  void PressKey(Key key);
+  // Typed or pasted UTF-8, and what the input method is still composing.
+  void InputText(std::string_view text);
+  void ComposeText(std::string_view text);
+  // The screen box of the edit box that has the keyboard.
+  std::optional<Rect> TextInputBox() const;
+};
+
+}  // namespace engine
