@@ -37,6 +37,9 @@ enum class Name {
   Level,              // ID (the player level), Exp (needed to leave it), MaxPhysical
 };
 
+// The name of the table's file, without extension.
+std::string_view ToString(Name name);
+
 // A file that cannot be read as a table. The text names it.
 struct LoadError : std::runtime_error {
   using std::runtime_error::runtime_error;
@@ -53,6 +56,7 @@ class Row {
   int Int(std::string_view column) const;
   std::string_view Text(std::string_view column) const;
   const Value* Find(std::string_view column) const;
+  const Cells& All() const { return cells_; }
   // The row as a JSON object.
   const std::string& Json() const { return json_; }
 
@@ -76,6 +80,7 @@ class Table {
   std::vector<const Row*> Where(std::string_view column, std::int64_t value, std::string_view other_column,
                                 std::int64_t other_value) const;
   Rows All() const;
+  const std::string& IdColumn() const;
 
  private:
   struct Data;
