@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/device.h"
+#include "local/options.h"
+#include "native/layer.h"
+
+namespace local {
+
+// The native game layer of this machine, on the current stage.
+class Layer : public native::Layer {
+ public:
+  // While held, requests are dropped and nothing from the realm is delivered.
+  virtual void HoldRealm(bool hold) = 0;
+};
+
+// Throws when the tables cannot be read. A realm that cannot be opened is reported to the player.
+std::unique_ptr<Layer> OpenLayer(const Options& options, engine::Device& device);
+
+}  // namespace local

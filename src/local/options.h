@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace local {
+
+struct Options {
+  std::filesystem::path home;  // the realm, and a folder for each profile
+  std::string profile = "default";
+  std::string channel = "1";
+  int payment = 0;
+  std::filesystem::path replacement_tables;
+  bool use_keyring = true;
+  std::uint64_t seed = 0;
+  std::function<std::int64_t()> clock;  // microseconds since 1970, UTC
+};
+
+}  // namespace local
