@@ -30,14 +30,26 @@ pugi::xml_document Parse(const fs::path& file) {
   return document;
 }
 
-// Copies the definitions and styles of `svg`, and of all that it includes, each file once.
-void CopyDefinitions(pugi::xml_node svg, const fs::path& file, pugi::xml_node to, std::set<fs::path>& seen) {
+// What a sheet and its includes add up to.
+struct Contents {
+  pugi::xml_node definitions;
+  pugi::xml_node symbols;
+  std::set<fs::path> files;
+};
+
+// Gathers `svg` and all that it includes, each file once. A file's symbol replaces one that it included.
+void Gather(pugi::xml_node svg, const fs::path& file, Contents& to) {
+  for (const pugi::xml_node include : svg.children("include")) {
+    const fs::path library = (file.parent_path() / include.attribute("href").value()).lexically_normal();
+    if (!to.files.insert(library).second) continue;
+    Gather(Parse(library).child("svg"), library, to);
+  }
+  for (const pugi::xml_node symbol : svg.children("symbol"))
+    to.symbols.remove_child(to.symbols.find_child_by_attribute("id", symbol.attribute("id").value()));
   for (const pugi::xml_node child : svg.children()) {
     const std::string_view element = child.name();
-    if (element == "defs" || element == "style") to.append_copy(child);
-    if (element != "include") continue;
-    const fs::path library = (file.parent_path() / child.attribute("href").value()).lexically_normal();
-    if (seen.insert(library).second) CopyDefinitions(Parse(library).child("svg"), library, to, seen);
+    if (element == "defs" || element == "style") to.definitions.append_copy(child);
+    if (element == "symbol") to.symbols.append_copy(child);
   }
 }
 
@@ -102,11 +114,13 @@ std::vector<Drawing> ReadSheet(const fs::path& file) {
   svg.append_attribute("xmlns") = "http://www.w3.org/2000/svg";
   svg.append_attribute("xmlns:xlink") = "http://www.w3.org/1999/xlink";
   CopyAttributes(root, svg);
-  std::set<fs::path> seen{file.lexically_normal()};
-  CopyDefinitions(root, file, svg, seen);
+  pugi::xml_document pictures;
+  Contents contents{svg, pictures.append_copy(root), {file.lexically_normal()}};
+  contents.symbols.remove_children();
+  Gather(root, file, contents);
 
   std::vector<Drawing> drawings;
-  for (const pugi::xml_node symbol : root.children("symbol"))
+  for (const pugi::xml_node symbol : contents.symbols.children())
     drawings.push_back(CutOut(symbol, shared, file));
   if (drawings.empty()) drawings.push_back(CutOut(root, shared, file));
   return drawings;
