@@ -1,0 +1,12 @@
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+namespace local {
+
+// Where the build put the rasterised art, then the resources as they were written.
+std::vector<std::filesystem::path> ResourceFolders();
+std::filesystem::path FontFile();
+
+}  // namespace local

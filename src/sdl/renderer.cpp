@@ -1,0 +1,90 @@
+#include "sdl/renderer.h"
+
+#include <algorithm>
+#include <variant>
+
+namespace sdl {
+namespace {
+
+RendererPtr CreateRenderer(SDL_Window* window, Uint32 flags) {
+  // Naming a renderer in the environment would turn this off.
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  return RendererPtr(Require(SDL_CreateRenderer(window, -1, flags), "cannot draw in the window"));
+}
+
+engine::Rect Shares(engine::Rect pixels, const engine::Texture& texture) {
+  const auto width = static_cast<float>(texture.width);
+  const auto height = static_cast<float>(texture.height);
+  return {pixels.x / width, pixels.y / height, pixels.width / width, pixels.height / height};
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Window* window, Font& font, Uint32 flags)
+    : renderer_(CreateRenderer(window, flags)),
+      canvas_(renderer_.get()),
+      textures_(renderer_.get()),
+      text_(renderer_.get(), font) {}
+
+void Renderer::Draw(const engine::DrawList& list) {
+  const SDL_Point size = OutputSize();
+  viewport_ = Viewport(size.x, size.y);
+  textures_.BeginFrame();
+  text_.BeginFrame();
+  canvas_.Begin(
+      viewport_.ToPixels(engine::Rect{0, 0, engine::kDesignSize.width, engine::kDesignSize.height}));
+  for (const engine::DrawCommand& command : list) {
+    std::visit([this](const auto& each) { Execute(each); }, command);
+  }
+  canvas_.End();
+}
+
+void Renderer::Preload(const engine::Texture& texture) { textures_.Get(texture); }
+
+void Renderer::Present() { SDL_RenderPresent(renderer_.get()); }
+
+Picture Renderer::ReadPixels() const {
+  const SDL_Point size = OutputSize();
+  Picture picture(size.x, size.y);
+  const SDL_Surface& surface = *picture.Surface();
+  Require(SDL_RenderReadPixels(renderer_.get(), nullptr, Picture::kFormat, surface.pixels, surface.pitch),
+          "cannot read the frame");
+  for (int y = 0; y < size.y; ++y) {
+    for (SDL_Color& pixel : picture.Row(y)) pixel.a = SDL_ALPHA_OPAQUE;
+  }
+  return picture;
+}
+
+SDL_Point Renderer::OutputSize() const {
+  SDL_Point size{};
+  SDL_GetRendererOutputSize(renderer_.get(), &size.x, &size.y);
+  return size;
+}
+
+void Renderer::Execute(const engine::DrawQuad& command) {
+  Quad quad{.color = command.color, .blend = command.blend};
+  if (command.texture) {
+    quad.texture = textures_.Get(*command.texture);
+    if (!quad.texture) return;
+    quad.uv = Shares(command.pixels, *command.texture);
+  }
+  std::ranges::transform(command.corners, quad.corners.begin(),
+                         [this](engine::Vec2 corner) { return viewport_.ToPixels(corner); });
+  canvas_.Draw(quad);
+}
+
+void Renderer::Execute(const engine::DrawText& command) { text_.Draw(command, viewport_, canvas_); }
+
+void Renderer::Execute(const engine::PushClip& command) {
+  canvas_.PushClip(viewport_.ToPixels(command.rect));
+}
+
+void Renderer::Execute(const engine::PopClip& /*command*/) { canvas_.PopClip(); }
+
+void Renderer::Execute(const engine::PushStencil& command) {
+  canvas_.PushMask(stencils_.Find(command, viewport_));
+}
+
+void Renderer::Execute(const engine::PopStencil& /*command*/) { canvas_.PopMask(); }
+
+}  // namespace sdl

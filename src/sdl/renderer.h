@@ -1,0 +1,46 @@
+#pragma once
+
+#include <SDL.h>
+
+#include "engine/draw_list.h"
+#include "sdl/canvas.h"
+#include "sdl/font.h"
+#include "sdl/handles.h"
+#include "sdl/picture.h"
+#include "sdl/stencil.h"
+#include "sdl/text_painter.h"
+#include "sdl/texture_cache.h"
+#include "sdl/viewport.h"
+
+namespace sdl {
+
+// Carries out draw lists in a window, letterboxed, with the best of SDL's renderers that works there.
+class Renderer {
+ public:
+  Renderer(SDL_Window* window, Font& font, Uint32 flags = 0);
+
+  void Draw(const engine::DrawList& list);
+  void Preload(const engine::Texture& texture);
+  void Present();
+  // What has been drawn and not yet presented.
+  Picture ReadPixels() const;
+
+ private:
+  SDL_Point OutputSize() const;
+
+  void Execute(const engine::DrawQuad& command);
+  void Execute(const engine::DrawText& command);
+  void Execute(const engine::PushClip& command);
+  void Execute(const engine::PopClip& command);
+  void Execute(const engine::PushStencil& command);
+  void Execute(const engine::PopStencil& command);
+
+  RendererPtr renderer_;
+  Viewport viewport_{1, 1};
+  Canvas canvas_;
+  TextureCache textures_;
+  TextPainter text_;
+  StencilOutlines stencils_;
+};
+
+}  // namespace sdl

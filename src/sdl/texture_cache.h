@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
+
+#include "engine/draw_list.h"
+#include "sdl/handles.h"
+
+namespace sdl {
+
+// Decodes textures when they are first drawn, and lets the least recently drawn go to stay in its budget.
+// Those of the current frame always stay, even above the budget.
+class TextureCache {
+ public:
+  static constexpr std::size_t kDefaultBudget = std::size_t{64} << 20;
+
+  explicit TextureCache(SDL_Renderer* renderer, std::size_t budget = kDefaultBudget);
+
+  void BeginFrame() { ++frame_; }
+  // Valid until the next frame begins. Null for a file that cannot be decoded, which is logged once.
+  SDL_Texture* Get(const engine::Texture& texture);
+  std::size_t Bytes() const { return bytes_; }
+
+ private:
+  struct Entry {
+    TexturePtr texture;
+    std::size_t bytes = 0;
+    std::uint64_t last_frame = 0;
+  };
+
+  Entry Load(const engine::Texture& texture);
+  void MakeRoom(std::size_t bytes);
+
+  SDL_Renderer* renderer_;
+  std::size_t budget_;
+  std::size_t bytes_ = 0;
+  std::uint64_t frame_ = 0;
+  std::unordered_map<const engine::Texture*, Entry> entries_;
+};
+
+}  // namespace sdl
