@@ -6,6 +6,7 @@
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -16,6 +17,7 @@ class Tables;
 namespace realm {
 
 struct Message;  // realm/message.h
+class Session;
 
 // The file is damaged, newer than this program or cannot be opened. The text names it, for the player.
 struct OpenError : std::runtime_error {
@@ -43,9 +45,17 @@ class Realm {
   // Takes the role offline and forgets the login.
   void Disconnect();
 
+  // A role name that is free on the server of the login. The kind "F" gives a woman's, any other a man's.
+  std::string RandomName(std::string_view kind);
+
+  // The sandbox's stand-in for a payment service: a receipt that "CSysNetPayment" honours once, for this role
+  // and this pack. `reward_id` is the one the client gave to "CSysPay"; the request names the pack by the
+  // same id or, for an App Store pack, by its goods number. Empty, and so worthless, when it cannot be
+  // recorded.
+  std::string IssueReceipt(int reward_id);
+
  private:
-  struct Server;
-  std::unique_ptr<Server> server_;
+  std::unique_ptr<Session> session_;
 };
 
 }  // namespace realm

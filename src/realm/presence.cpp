@@ -1,0 +1,51 @@
+#include "realm/presence.h"
+
+#include <fcntl.h>
+#include <spdlog/spdlog.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
+
+#include "realm/database.h"
+
+namespace realm {
+namespace {
+
+struct flock ByteOf(std::int64_t role, short lock) {
+  return {.l_type = lock, .l_whence = SEEK_SET, .l_start = role, .l_len = 1};
+}
+
+std::string LastError() { return std::generic_category().message(errno); }
+
+// These locks belong to the open file, not to the process, so two connections of one process see each other.
+void SetLock(int file, std::int64_t role, short lock) {
+  if (role == 0) return;
+  auto byte = ByteOf(role, lock);
+  if (fcntl(file, F_OFD_SETLK, &byte) != 0) spdlog::warn("realm: cannot mark who is online: {}", LastError());
+}
+
+}  // namespace
+
+Presence::Presence(const std::filesystem::path& file)
+    : file_(open(file.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR)) {
+  if (file_ < 0) throw StorageError(LastError());
+}
+
+Presence::~Presence() { close(file_); }
+
+void Presence::Play(std::int64_t role) {
+  if (role == role_) return;
+  SetLock(file_, role_, F_UNLCK);
+  role_ = role;
+  SetLock(file_, role_, F_RDLCK);  // shared, so that an earlier login never stands in the way
+}
+
+bool Presence::IsOnline(std::int64_t role) const {
+  if (role == role_) return true;
+  auto byte = ByteOf(role, F_WRLCK);
+  return fcntl(file_, F_OFD_GETLK, &byte) == 0 && byte.l_type != F_UNLCK;
+}
+
+}  // namespace realm

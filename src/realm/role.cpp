@@ -1,0 +1,105 @@
+#include "realm/role.h"
+
+#include "realm/database.h"
+
+namespace realm {
+namespace {
+
+Profile LoadProfile(Database& db, RoleId id) {
+  auto row = db.SelectOne(
+      "SELECT server, name, starter, level, exp, gold, diamonds, stamina, recharged, formation, stage, "
+      "cleared,"
+      " map, guide_steps, sign_in_start, sign_in_days, capture, last_id FROM roles WHERE id = ?",
+      {id});
+  if (!row) throw StorageError("a role is missing");
+  Profile p{.id = id};
+  row->Read(p.server, p.name, p.starter, p.level, p.exp, p.gold, p.diamonds, p.stamina, p.recharged,
+            p.formation, p.stage, p.cleared, p.map, p.guide_steps, p.sign_in_start, p.sign_in_days, p.capture,
+            p.last_id);
+  return p;
+}
+
+void SaveProfile(Database& db, const Profile& p) {
+  db.Run(
+      "UPDATE roles SET level = ?, exp = ?, gold = ?, diamonds = ?, stamina = ?, recharged = ?, formation = "
+      "?,"
+      " stage = ?, cleared = ?, map = ?, guide_steps = ?, sign_in_start = ?, sign_in_days = ?, capture = ?,"
+      " last_id = ? WHERE id = ?",
+      {p.level, p.exp, p.gold, p.diamonds, p.stamina, p.recharged, p.formation, p.stage, p.cleared, p.map,
+       p.guide_steps, p.sign_in_start, p.sign_in_days, p.capture, p.last_id, p.id});
+}
+
+std::vector<Unit> LoadUnits(Database& db, RoleId id) {
+  std::vector<Unit> units;
+  for (Record& row : db.Select("SELECT id, item, hero, used, intensify, roll, location, amount, socket1,"
+                               " socket2, socket3, socket4, socket5 FROM units WHERE role = ? ORDER BY id",
+                               {id})) {
+    Unit& u = units.emplace_back();
+    row.Read(u.id, u.item, u.hero, u.used, u.intensify, u.roll, u.location, u.amount);
+    for (int& socket : u.sockets) row.Read(socket);
+  }
+  return units;
+}
+
+void SaveUnits(Database& db, const Role& role) {
+  db.Run("DELETE FROM units WHERE role = ?", {role.id});
+  for (const Unit& u : role.units) {
+    const auto& [first, second, third, fourth, fifth] = u.sockets;
+    db.Run("INSERT INTO units VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+           {role.id, u.id, u.item, u.hero, u.used, u.intensify, u.roll, u.location, u.amount, first, second,
+            third, fourth, fifth});
+  }
+}
+
+std::vector<Task> LoadTasks(Database& db, RoleId id) {
+  std::vector<Task> tasks;
+  for (Record& row : db.Select(
+           "SELECT task, entity, progress, done, done_at FROM tasks WHERE role = ? ORDER BY task", {id})) {
+    Task& t = tasks.emplace_back();
+    row.Read(t.task, t.entity, t.progress, t.done, t.done_at);
+  }
+  return tasks;
+}
+
+void SaveTasks(Database& db, const Role& role) {
+  db.Run("DELETE FROM tasks WHERE role = ?", {role.id});
+  for (const Task& t : role.tasks) {
+    db.Run("INSERT INTO tasks VALUES (?, ?, ?, ?, ?, ?)",
+           {role.id, t.task, t.entity, t.progress, t.done, t.done_at});
+  }
+}
+
+std::vector<Timer> LoadTimers(Database& db, RoleId id) {
+  std::vector<Timer> timers;
+  for (Record& row : db.Select("SELECT id, kind, due FROM timers WHERE role = ? ORDER BY id", {id})) {
+    Timer& t = timers.emplace_back();
+    row.Read(t.id, t.kind, t.due);
+  }
+  return timers;
+}
+
+void SaveTimers(Database& db, const Role& role) {
+  db.Run("DELETE FROM timers WHERE role = ?", {role.id});
+  for (const Timer& t : role.timers) {
+    db.Run("INSERT INTO timers VALUES (?, ?, ?, ?)", {role.id, t.id, t.kind, t.due});
+  }
+}
+
+}  // namespace
+
+RoleId FindRole(Database& db, int server, const std::string& name) {
+  return db.Number("SELECT id FROM roles WHERE server = ? AND name = ?", {server, name});
+}
+
+Role LoadRole(Database& db, RoleId id) {
+  return {LoadProfile(db, id), LoadUnits(db, id), LoadTasks(db, id), LoadTimers(db, id)};
+}
+
+void SaveRole(Database& db, const Role& role, const Role& stored) {
+  if (static_cast<const Profile&>(role) != static_cast<const Profile&>(stored)) SaveProfile(db, role);
+  if (role.units != stored.units) SaveUnits(db, role);
+  if (role.tasks != stored.tasks) SaveTasks(db, role);
+  if (role.timers != stored.timers) SaveTimers(db, role);
+}
+
+}  // namespace realm

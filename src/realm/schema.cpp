@@ -1,0 +1,138 @@
+#include "realm/schema.h"
+
+#include "realm/database.h"
+
+namespace realm {
+namespace {
+
+constexpr int kVersion = 1;
+
+constexpr Sql kSchema = R"(
+CREATE TABLE accounts (
+  id INTEGER PRIMARY KEY,
+  name_digest TEXT NOT NULL UNIQUE,
+  password_hash TEXT NOT NULL,
+  logins INTEGER NOT NULL DEFAULT 0
+) STRICT;
+
+CREATE TABLE roles (
+  id INTEGER PRIMARY KEY,
+  account INTEGER REFERENCES accounts,  -- null for a resident
+  server INTEGER NOT NULL,
+  name TEXT NOT NULL,
+  starter INTEGER NOT NULL,
+  level INTEGER NOT NULL DEFAULT 1,
+  exp INTEGER NOT NULL DEFAULT 0,
+  gold INTEGER NOT NULL DEFAULT 0 CHECK (gold >= 0),
+  diamonds INTEGER NOT NULL DEFAULT 0 CHECK (diamonds >= 0),
+  stamina INTEGER NOT NULL DEFAULT 0 CHECK (stamina >= 0),
+  recharged INTEGER NOT NULL DEFAULT 0,
+  formation INTEGER NOT NULL DEFAULT 0,
+  stage INTEGER NOT NULL DEFAULT 0,
+  cleared INTEGER NOT NULL DEFAULT 0,
+  map INTEGER NOT NULL DEFAULT 0,
+  guide_steps INTEGER NOT NULL DEFAULT 0,
+  sign_in_start INTEGER NOT NULL DEFAULT 0,
+  sign_in_days INTEGER NOT NULL DEFAULT 0,
+  capture INTEGER NOT NULL DEFAULT 0,
+  last_id INTEGER NOT NULL DEFAULT 0,
+  UNIQUE (account, server),
+  UNIQUE (server, name)
+) STRICT;
+
+CREATE TABLE units (
+  role INTEGER REFERENCES roles,
+  id INTEGER,
+  item INTEGER NOT NULL,
+  hero INTEGER NOT NULL,
+  used INTEGER NOT NULL,
+  intensify INTEGER NOT NULL,
+  roll INTEGER NOT NULL,
+  location INTEGER NOT NULL,
+  amount INTEGER NOT NULL CHECK (amount > 0),
+  socket1 INTEGER NOT NULL,
+  socket2 INTEGER NOT NULL,
+  socket3 INTEGER NOT NULL,
+  socket4 INTEGER NOT NULL,
+  socket5 INTEGER NOT NULL,
+  PRIMARY KEY (role, id)
+) STRICT, WITHOUT ROWID;
+
+CREATE TABLE tasks (
+  role INTEGER REFERENCES roles,
+  task INTEGER,
+  entity INTEGER NOT NULL,
+  progress INTEGER NOT NULL,
+  done INTEGER NOT NULL,
+  done_at INTEGER NOT NULL,
+  PRIMARY KEY (role, task)
+) STRICT, WITHOUT ROWID;
+
+CREATE TABLE timers (
+  role INTEGER REFERENCES roles,
+  id INTEGER,
+  kind INTEGER NOT NULL,
+  due INTEGER NOT NULL,
+  PRIMARY KEY (role, id)
+) STRICT, WITHOUT ROWID;
+
+-- `other` is on the list of `role`: as an applicant, or as a friend, and then the reverse row exists too.
+CREATE TABLE contacts (
+  role INTEGER REFERENCES roles,
+  other INTEGER REFERENCES roles,
+  friend INTEGER NOT NULL,
+  PRIMARY KEY (role, other)
+) STRICT, WITHOUT ROWID;
+
+-- Who has already answered the current invitation of `role`.
+CREATE TABLE helpers (
+  role INTEGER REFERENCES roles,
+  helper INTEGER REFERENCES roles,
+  PRIMARY KEY (role, helper)
+) STRICT, WITHOUT ROWID;
+
+CREATE TABLE chat (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  channel INTEGER NOT NULL,
+  sender INTEGER NOT NULL REFERENCES roles,
+  receiver INTEGER REFERENCES roles,  -- null for the sender's whole server
+  text TEXT NOT NULL
+) STRICT;
+
+CREATE TABLE receipts (
+  token TEXT PRIMARY KEY,
+  role INTEGER NOT NULL REFERENCES roles,
+  reward INTEGER NOT NULL,
+  honoured INTEGER NOT NULL DEFAULT 0
+) STRICT;
+
+PRAGMA user_version = 1;
+)";
+
+bool IsEmpty(Database& db) { return db.Number("SELECT count(*) FROM sqlite_schema") == 0; }
+
+void Inspect(Database& db) {
+  const Transaction reading(db, Transaction::Mode::Read);
+  const std::int64_t version = db.Number("PRAGMA user_version");
+  if (version > kVersion) throw StorageError("written by a newer version of the game");
+  if (version != kVersion && !IsEmpty(db)) throw StorageError("not a save of this game");
+  std::string verdict;
+  db.SelectOne("PRAGMA quick_check(1)").value().Read(verdict);
+  if (verdict != "ok") throw StorageError("the file is damaged");
+}
+
+}  // namespace
+
+void PrepareSchema(Database& db, const std::function<void()>& populate) {
+  Inspect(db);
+  db.RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON;");
+  if (!IsEmpty(db)) return;
+
+  Transaction transaction(db, Transaction::Mode::Write);
+  if (!IsEmpty(db)) return;  // another window was quicker
+  db.RunScript(kSchema);
+  populate();
+  transaction.Commit();
+}
+
+}  // namespace realm
