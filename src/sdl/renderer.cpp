@@ -6,10 +6,10 @@
 namespace sdl {
 namespace {
 
-RendererPtr CreateRenderer(SDL_Window* window, Uint32 flags) {
+RendererPtr CreateRenderer(SDL_Window* window) {
   // Naming a renderer in the environment would turn this off.
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-  return RendererPtr(Require(SDL_CreateRenderer(window, -1, flags), "cannot draw in the window"));
+  return RendererPtr(Require(SDL_CreateRenderer(window, -1, 0), "cannot draw in the window"));
 }
 
 engine::Rect Shares(engine::Rect pixels, const engine::Texture& texture) {
@@ -20,8 +20,8 @@ engine::Rect Shares(engine::Rect pixels, const engine::Texture& texture) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Window* window, Font& font, Uint32 flags)
-    : renderer_(CreateRenderer(window, flags)),
+Renderer::Renderer(SDL_Window* window, Font& font)
+    : renderer_(CreateRenderer(window)),
       canvas_(renderer_.get()),
       textures_(renderer_.get()),
       text_(renderer_.get(), font) {}
@@ -31,8 +31,7 @@ void Renderer::Draw(const engine::DrawList& list) {
   viewport_ = Viewport(size.x, size.y);
   textures_.BeginFrame();
   text_.BeginFrame();
-  canvas_.Begin(
-      viewport_.ToPixels(engine::Rect{0, 0, engine::kDesignSize.width, engine::kDesignSize.height}));
+  canvas_.Begin(viewport_.ToPixels(kDesignArea));
   for (const engine::DrawCommand& command : list) {
     std::visit([this](const auto& each) { Execute(each); }, command);
   }
@@ -40,6 +39,8 @@ void Renderer::Draw(const engine::DrawList& list) {
 }
 
 void Renderer::Preload(const engine::Texture& texture) { textures_.Get(texture); }
+
+void Renderer::PreferVSync() { SDL_RenderSetVSync(renderer_.get(), 1); }
 
 void Renderer::Present() { SDL_RenderPresent(renderer_.get()); }
 

@@ -17,10 +17,12 @@ namespace sdl {
 // Carries out draw lists in a window, letterboxed, with the best of SDL's renderers that works there.
 class Renderer {
  public:
-  Renderer(SDL_Window* window, Font& font, Uint32 flags = 0);
+  Renderer(SDL_Window* window, Font& font);
 
   void Draw(const engine::DrawList& list);
   void Preload(const engine::Texture& texture);
+  // Where the driver offers it, `Present` then waits for the display.
+  void PreferVSync();
   void Present();
   // What has been drawn and not yet presented.
   Picture ReadPixels() const;

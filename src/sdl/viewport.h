@@ -8,6 +8,7 @@ namespace sdl {
 
 // As the window opens.
 inline constexpr SDL_Point kWindowSize{1280, 768};
+inline constexpr engine::Rect kDesignArea{0, 0, engine::kDesignSize.width, engine::kDesignSize.height};
 
 // Where the design area lies in a window: as large as fits, and centred between black bars.
 // Pixels count from the window's top left, y down.

@@ -1,0 +1,69 @@
+#include "sdl/display.h"
+
+#include "engine/log.h"
+#include "sdl/picture.h"
+#include "sdl/viewport.h"
+
+namespace sdl {
+namespace {
+
+constexpr int kUsualRefreshRate = 60;
+
+Subsystem StartVideo() {
+  // Left to choose, SDL ends at a driver that shows nothing. SDL_VIDEODRIVER still overrides this.
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+  SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  return {SDL_INIT_VIDEO, "no display to open a window on"};
+}
+
+WindowPtr OpenWindow(const std::string& title) {
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  WindowPtr window(Require(
+      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowSize.x,
+                       kWindowSize.y, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+      "cannot open a window"));
+  return window;
+}
+
+}  // namespace
+
+Display::Display(Font& font, const std::string& title)
+    : video_(StartVideo()), window_(OpenWindow(title)), renderer_(window_.get(), font) {
+  // After the renderer, which may have replaced the desktop's window with one that suits it.
+  SDL_SetWindowMinimumSize(window_.get(), kWindowSize.x / 4, kWindowSize.y / 4);
+  renderer_.PreferVSync();
+}
+
+int Display::RefreshRate() const {
+  SDL_DisplayMode mode{};
+  SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_.get()), &mode);
+  return mode.refresh_rate > 0 ? mode.refresh_rate : kUsualRefreshRate;
+}
+
+bool Display::IsMinimised() const { return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) != 0; }
+
+void Display::SetIcon(const std::filesystem::path& png) {
+  try {
+    SDL_SetWindowIcon(window_.get(), Picture(png).Surface());
+  } catch (const Failure& failure) {
+    engine::log::Warning("{}", failure.what());
+  }
+}
+
+void Display::ToggleFullScreen() {
+  const bool is_full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+  SDL_SetWindowFullscreen(window_.get(), is_full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void Display::Show(const engine::DrawList& frame) {
+  if (!revealed_) SDL_ShowWindow(window_.get());
+  revealed_ = true;
+  renderer_.Draw(frame);
+  renderer_.Present();
+}
+
+}  // namespace sdl

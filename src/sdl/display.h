@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "sdl/font.h"
+#include "sdl/handles.h"
+#include "sdl/renderer.h"
+
+namespace sdl {
+
+// A resizable window on the desktop, hidden until it has something to show.
+class Display {
+ public:
+  // Throws when there is no desktop.
+  Display(Font& font, const std::string& title);
+
+  SDL_Window* Handle() const { return window_.get(); }
+  Renderer& GetRenderer() { return renderer_; }
+  int RefreshRate() const;
+  bool IsMinimised() const;
+
+  void SetIcon(const std::filesystem::path& png);
+  void ToggleFullScreen();
+  void Show(const engine::DrawList& frame);
+
+ private:
+  Subsystem video_;
+  WindowPtr window_;
+  Renderer renderer_;
+  bool revealed_ = false;
+};
+
+}  // namespace sdl

@@ -1,0 +1,78 @@
+#include "sdl/frame_loop.h"
+
+#include <algorithm>
+#include <cmath>
+#include <thread>
+#include <utility>
+
+namespace sdl {
+namespace {
+
+using Seconds = std::chrono::duration<float>;
+
+constexpr float kLongestStep = 0.1f;
+constexpr float kLongestSleep = 60;
+
+bool SpoilsThePicture(const SDL_Event& event) {
+  if (event.type != SDL_WINDOWEVENT) return false;
+  const Uint8 change = event.window.event;
+  return change == SDL_WINDOWEVENT_EXPOSED || change == SDL_WINDOWEVENT_SIZE_CHANGED ||
+         change == SDL_WINDOWEVENT_RESTORED;
+}
+
+bool IsFullScreenKey(const SDL_Event& event) {
+  return event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && event.key.repeat == 0;
+}
+
+}  // namespace
+
+FrameLoop::FrameLoop(Display& display, engine::Stage& stage)
+    : display_(display), stage_(stage), input_(display.Handle(), stage) {}
+
+// Time passes before input is read, so that what a tap sets moving is not charged with the sleep before it.
+bool FrameLoop::RunFrame() {
+  Draw();
+  Sleep();
+  Advance();
+  return HandleEvents();
+}
+
+void FrameLoop::Draw() {
+  if (display_.IsMinimised() || !(window_is_stale_ || stage_.NeedsDraw())) return;
+  display_.Show(stage_.Draw());
+  window_is_stale_ = false;
+}
+
+void FrameLoop::Sleep() {
+  // A little faster than the display, so that vsync sets the pace wherever it works.
+  const Clock::duration period = Clock::duration(std::chrono::seconds(1)) / (display_.RefreshRate() + 1);
+  next_frame_ = std::max(next_frame_ + period, Clock::now());
+  std::this_thread::sleep_until(next_frame_);
+
+  const float idle =
+      std::min(stage_.IdleSeconds(), kLongestSleep) - Seconds(Clock::now() - last_update_).count();
+  if (idle <= 0) return;
+  SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(idle * 1000)));
+  next_frame_ = Clock::now();
+}
+
+// After a stall or a sleep, timers catch up with the clock but animations go on from where they were.
+void FrameLoop::Advance() {
+  const Clock::time_point now = Clock::now();
+  const float elapsed = Seconds(now - std::exchange(last_update_, now)).count();
+  stage_.Update(std::min(elapsed, kLongestStep));
+}
+
+bool FrameLoop::HandleEvents() {
+  input_.FollowEditBox();
+  for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
+    if (event.type == SDL_QUIT) return false;
+    if (SpoilsThePicture(event)) window_is_stale_ = true;
+    if (IsFullScreenKey(event)) display_.ToggleFullScreen();
+    input_.Handle(event);
+    input_.FollowEditBox();
+  }
+  return true;
+}
+
+}  // namespace sdl
