@@ -10,7 +10,8 @@
 
 namespace engine {
 
-// A PNG file. The engine knows only its size; the renderer decodes it. It lives as long as the stage's assets.
+// A PNG file. The engine knows only its size; the renderer decodes it. It lives as long as the stage's
+// assets.
 struct Texture {
   std::string file;
   int width = 0;

@@ -31,7 +31,15 @@ struct Rect {
   float height = 0;
 
   constexpr Vec2 Centre() const { return {x + width / 2, y + height / 2}; }
-  constexpr bool Contains(Vec2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
+  constexpr bool Contains(Vec2 p) const {
+    return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height;
+  }
+  constexpr bool Overlaps(Rect other) const {
+    return x < other.x + other.width && other.x < x + width && y < other.y + other.height &&
+           other.y < y + height;
+  }
+  // Has no area when they do not overlap.
+  Rect Intersection(Rect other) const;
   friend bool operator==(Rect, Rect) = default;
 };
 
@@ -48,14 +56,28 @@ struct Color {
 struct Transform {
   float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
+  // Scales, turns clockwise, then moves.
+  static Transform Place(Vec2 position, float degrees = 0, Vec2 scale = {1, 1});
+
   constexpr Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
   // The smallest upright rectangle that holds the transformed one.
   Rect Bounds(Rect rect) const;
   Transform Inverse() const;
   // `inner` first, then `outer`.
-  friend Transform operator*(const Transform& outer, const Transform& inner);
+  friend constexpr Transform operator*(const Transform& outer, const Transform& inner) {
+    const Vec2 origin = outer.Apply({inner.tx, inner.ty});
+    return {outer.a * inner.a + outer.c * inner.b,
+            outer.b * inner.a + outer.d * inner.b,
+            outer.a * inner.c + outer.c * inner.d,
+            outer.b * inner.c + outer.d * inner.d,
+            origin.x,
+            origin.y};
+  }
 };
 
+constexpr Rect RectOf(Size size) { return {0, 0, size.width, size.height}; }
+
+inline constexpr Vec2 kCentreAnchor{0.5F, 0.5F};
 inline constexpr Size kDesignSize{800, 480};
 inline constexpr float kPixelsPerPoint = 2;  // of all rasterised art
 

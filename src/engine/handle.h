@@ -25,7 +25,8 @@ class Handle {
   template <std::derived_from<T> U>
   Handle(const Ref<U>& node) : life_(node), node_(node.get()) {}  // NOLINT(google-explicit-constructor)
   template <std::derived_from<T> U>
-  Handle(const Handle<U>& other) : life_(other.life_), node_(other.Get()) {}  // NOLINT(google-explicit-constructor)
+  Handle(const Handle<U>& other)
+      : life_(other.life_), node_(other.Get()) {}  // NOLINT(google-explicit-constructor)
 
   T* Get() const { return life_.expired() ? nullptr : node_; }
   explicit operator bool() const { return Get() != nullptr; }

@@ -2,8 +2,11 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/draw_list.h"
 #include "engine/node.h"
+#include "engine/text.h"
 
 namespace engine {
 
@@ -19,7 +22,7 @@ class Label : public Node {
   std::optional<std::string> Text() const override;
 
   void SetText(std::string_view text);
-  float FontSize() const;
+  float FontSize() const { return font_size_; }
   void SetFontSize(float size);
   // Wraps lines to the width. With a height of 0 the label grows; with another, text that would not fit is
   // drawn smaller.
@@ -28,6 +31,28 @@ class Label : public Node {
   void SetMaxWidth(float width);
   void SetAlign(Align horizontal, VerticalAlign vertical = VerticalAlign::kCentre);
   void SetOutline(float width, Color color);
+  // The same as `SetBox`.
+  void SetContentSize(Size size) override { SetBox(size); }
+
+ protected:
+  void Draw(Canvas& canvas, const Pen& pen) const override;
+
+ private:
+  void Typeset();
+  void BreakIntoLines();
+  Size Measure() const;
+
+  std::u32string text_;
+  float font_size_;
+  Size box_;
+  float max_width_ = 0;
+  Align align_ = Align::kLeft;
+  VerticalAlign vertical_align_ = VerticalAlign::kCentre;
+  float outline_ = 0;
+  Color outline_color_;
+
+  std::vector<TextLine> lines_;
+  float fitted_size_ = 0;
 };
 
 // Text from a strip of equal glyphs that run on in character order. Characters outside it are skipped.
@@ -38,6 +63,16 @@ class CharMapLabel : public Node {
   std::optional<std::string> Text() const override;
 
   void SetText(std::string_view text);
+
+ protected:
+  void Draw(Canvas& canvas, const Pen& pen) const override;
+
+ private:
+  const Frame* strip_;
+  Size glyph_;
+  char first_;
+  std::string text_;
+  std::vector<int> glyphs_;  // places in the strip
 };
 
 }  // namespace engine

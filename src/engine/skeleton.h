@@ -3,8 +3,11 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/node.h"
+#include "engine/playhead.h"
+#include "engine/rig.h"
 
 namespace engine {
 
@@ -17,13 +20,28 @@ class Skeleton : public Node {
   explicit Skeleton(std::string_view name);
   std::string_view Type() const override;
 
-  // Starts an animation and returns whether there is one of that name. `on_end` runs once, when its first pass
-  // ends, unless another animation was started before that. The node's colour tints every bone.
+  // Starts an animation and returns whether there is one of that name. `on_end` runs once, when its first
+  // pass ends, unless another animation was started before that. The node's colour tints every bone.
   bool Play(std::string_view animation, std::function<void()> on_end = {});
   const std::string& Animation() const;
   void SetSpeed(float factor);
   // How tall the figure stands, in points.
-  float Height() const;
+  float Height() const { return rig_.height * rig_.scale; }
+
+ protected:
+  void Draw(Canvas& canvas, const Pen& pen) const override;
+  void Tick(float seconds) override;
+  float SecondsToNextTick() const override;
+  void Removed() override { playhead_.DropNotification(); }
+
+ private:
+  std::vector<BonePose> Pose() const;
+
+  const Rig& rig_;
+  const Rig::Animation* animation_ = nullptr;
+  Playhead playhead_;
+  float speed_ = 1;
+  std::vector<BonePose> left_pose_;  // where the last animation was left, while the new one blends in
 };
 
 }  // namespace engine

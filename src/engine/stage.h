@@ -1,19 +1,23 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 #include "engine/assets.h"
 #include "engine/draw_list.h"
+#include "engine/keyboard.h"
 #include "engine/node.h"
+#include "engine/owner_tables.h"
 #include "engine/scheduler.h"
 
 namespace engine {
 
-enum class Key { kBack, kMenu, kReturn, kTab, kBackspace, kDelete, kLeft, kRight, kHome, kEnd };
+class TouchRouter;
 
 // The running scene with everything that drives it. One exists at a time, and nodes find it as `Current`.
 class Stage {
@@ -24,13 +28,18 @@ class Stage {
   Stage(std::vector<std::filesystem::path> resource_folders, const FontMetrics& font);
   // Lets the scene go without running any on-removed hook.
   ~Stage();
+  Stage(const Stage&) = delete;
+  Stage& operator=(const Stage&) = delete;
   static Stage& Current();
 
-  Assets& GetAssets();
-  Scheduler& GetScheduler();
+  Assets& GetAssets() { return assets_; }
+  Scheduler& GetScheduler() { return scheduler_; }
+  Keyboard& GetKeyboard() { return keyboard_; }
+  OwnerTables& GetOwnerTables() { return owner_tables_; }
+  const FontMetrics& Font() const { return font_; }
 
   void RunScene(Ref<Node> scene);
-  Handle<Node> Scene() const;
+  Handle<Node> Scene() const { return scene_; }
   // Gets the keys that no edit box takes.
   void SetKeyHandler(std::function<void(Key)> handler);
 
@@ -41,10 +50,12 @@ class Stage {
 
   // Moves timers, actions, timelines and skeletons on.
   void Update(float seconds);
+  // Counts the calls of `Update`. What is started during one of them first moves in the next.
+  std::uint64_t FrameNumber() const { return frame_number_; }
   // Whether anything seen has changed since the last `Draw`.
-  bool NeedsDraw() const;
+  bool NeedsDraw() const { return needs_draw_; }
   const DrawList& Draw();
-  // How long the loop may sleep if no input comes: 0 while something moves.
+  // How long the loop may sleep if no input comes: 0 while something moves, and at most a second.
   float IdleSeconds() const;
 
   // One finger, in screen points.
@@ -63,6 +74,28 @@ class Stage {
   void ComposeText(std::string_view text);
   // The screen box of the edit box that has the keyboard.
   std::optional<Rect> TextInputBox() const;
+
+ private:
+  friend class Node;
+
+  void Report(std::string_view message) const;
+  void ReleaseRemovedNodes();
+
+  const FontMetrics& font_;
+  Assets assets_;
+  Scheduler scheduler_;
+  Keyboard keyboard_;
+  OwnerTables owner_tables_;
+  std::unique_ptr<TouchRouter> touches_;
+  std::function<void(Key)> key_handler_;
+  ErrorHandler error_handler_;
+
+  Ref<Node> scene_;
+  std::vector<Ref<Node>> graveyard_;
+  DrawList draw_list_;
+  std::uint64_t frame_number_ = 0;
+  int event_depth_ = 0;
+  bool needs_draw_ = true;
 };
 
 }  // namespace engine
