@@ -33,10 +33,14 @@ std::array<Vertex, 4> Vertices(const Quad& quad) {
   const float right = inside(quad.uv.x + quad.uv.width);
   const float top = inside(quad.uv.y);
   const float bottom = inside(quad.uv.y + quad.uv.height);
-  return {{{quad.corners[0], {left, bottom}},
-           {quad.corners[1], {right, bottom}},
-           {quad.corners[2], {right, top}},
-           {quad.corners[3], {left, top}}}};
+  std::array<Vertex, 4> vertices{{{quad.corners[0], {left, bottom}},
+                                  {quad.corners[1], {right, bottom}},
+                                  {quad.corners[2], {right, top}},
+                                  {quad.corners[3], {left, top}}}};
+  // The software renderer filters a rectangle only when it is split from its top left corner.
+  const auto from_top_left = [](const Vertex& vertex) { return vertex.position.x + vertex.position.y; };
+  std::ranges::rotate(vertices, std::ranges::min_element(vertices, {}, from_top_left));
+  return vertices;
 }
 
 }  // namespace

@@ -1,0 +1,258 @@
+#include "sdl/renderer.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+
+#include "local/paths.h"
+#include "sdl/offscreen.h"
+#include "sdl/screenshot.h"
+#include "support/scratch_folder.h"
+
+namespace sdl {
+namespace {
+
+using engine::Color;
+using engine::DrawList;
+using engine::DrawQuad;
+using engine::DrawText;
+using engine::Rect;
+using engine::Texture;
+
+constexpr Color kBlack{0, 0, 0};
+constexpr Color kWhite{255, 255, 255};
+constexpr Color kRed{255, 0, 0};
+constexpr Color kBlue{0, 0, 255};
+
+MATCHER_P(Looks, color, "") {
+  *result_listener << +arg.r << ", " << +arg.g << ", " << +arg.b;
+  return std::max({std::abs(arg.r - color.r), std::abs(arg.g - color.g), std::abs(arg.b - color.b)}) <= 3;
+}
+
+DrawQuad Fill(Rect r, Color color) {
+  return {nullptr,
+          {},
+          {{{r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}}},
+          color};
+}
+
+DrawQuad Show(const Texture& texture, Rect rect) {
+  DrawQuad quad = Fill(rect, kWhite);
+  quad.texture = &texture;
+  quad.pixels = {0, 0, static_cast<float>(texture.width), static_cast<float>(texture.height)};
+  return quad;
+}
+
+SDL_Color WhiteDisc(int x, int y) {
+  return std::hypot(x - 31.5, y - 31.5) < 32 ? SDL_Color{255, 255, 255, 255} : SDL_Color{};
+}
+
+// The box around the pixels of that colour.
+SDL_Rect Extent(const Picture& picture, Color color) {
+  std::vector<SDL_Point> points;
+  for (int y = 0; y < picture.Height(); ++y) {
+    int x = 0;
+    for (const SDL_Color pixel : picture.Row(y)) {
+      if (Color{pixel.r, pixel.g, pixel.b} == color) points.push_back({x, y});
+      ++x;
+    }
+  }
+  SDL_Rect extent{};
+  SDL_EnclosePoints(points.data(), static_cast<int>(points.size()), nullptr, &extent);
+  return extent;
+}
+
+// A window of two pixels a point, with a bar of 100 pixels on either side.
+class RendererTest : public testing::TestWithParam<const char*> {
+ protected:
+  SDL_Window* ChooseDriver() {
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, GetParam(), SDL_HINT_OVERRIDE);
+    return window_.Get();
+  }
+
+  void SetUp() override {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(Driver(), &info);
+    if (std::string_view(info.name) != GetParam()) GTEST_SKIP() << "this machine has no " << GetParam();
+  }
+
+  SDL_Renderer* Driver() const { return SDL_GetRenderer(window_.Get()); }
+
+  Texture Paint(const std::string& name, SDL_Color (*pixel)(int, int)) const {
+    const Picture picture(64, 64);
+    for (int y = 0; y < 64; ++y) {
+      for (int x = 0; x < 64; ++x) picture.Row(y)[x] = pixel(x, y);
+    }
+    picture.Save(folder_ / name);
+    return {folder_ / name, 64, 64};
+  }
+
+  void Draw(const DrawList& list) {
+    renderer_.Draw(list);
+    frame_ = renderer_.ReadPixels();
+  }
+
+  SDL_Color At(float x, float y) const {
+    return frame_.Row(959 - static_cast<int>(2 * y))[100 + static_cast<int>(2 * x)];
+  }
+
+  ScratchFolder folder_;
+  Font font_{local::FontFile()};
+  OffscreenWindow window_{1800, 960};
+  Renderer renderer_{ChooseDriver(), font_};
+  Picture frame_{1, 1};
+};
+
+TEST_P(RendererTest, LetterboxesAndNestsClips) {
+  const Rect everywhere{-500, -500, 2000, 2000};
+  Draw({Fill(everywhere, kWhite), engine::PushClip{{100, 100, 200, 200}},
+        engine::PushClip{{250, 250, 200, 200}}, Fill(everywhere, kRed), engine::PushClip{{0, 0, 10, 10}},
+        Fill(everywhere, kBlack), engine::PopClip{}, engine::PopClip{}, Fill({0, 0, 150, 150}, kBlue),
+        engine::PopClip{}});
+  EXPECT_THAT(Extent(frame_, kWhite), testing::FieldsAre(100, 0, 1600, 960));
+  EXPECT_THAT(Extent(frame_, kRed), testing::FieldsAre(600, 360, 100, 100));
+  EXPECT_THAT(Extent(frame_, kBlue), testing::FieldsAre(300, 660, 100, 100));
+}
+
+TEST_P(RendererTest, DrawsPartsOfTexturesUprightMirroredTintedAndAdded) {
+  const Texture flag = Paint("flag.png", [](int x, int y) {
+    return y >= 32  ? SDL_Color{255, 255, 255, 255}
+           : x < 32 ? SDL_Color{255, 0, 0, 255}
+                    : SDL_Color{0, 0, 255, 255};
+  });
+  DrawQuad faint = Show(flag, {300, 0, 100, 100});
+  faint.color = {255, 255, 0, 128};
+  DrawQuad glow = Show(flag, {400, 0, 100, 100});
+  glow.pixels = {32, 0, 32, 32};
+  glow.blend = engine::Blend::kAdd;
+  Draw({Show(flag, {0, 0, 100, 100}), Show(flag, {200, 0, -100, 100}), faint, Fill({400, 0, 100, 100}, kRed),
+        glow});
+
+  EXPECT_THAT(At(25, 75), Looks(kRed));
+  EXPECT_THAT(At(25, 25), Looks(kWhite));
+  EXPECT_THAT(At(125, 75), Looks(kBlue));
+  EXPECT_THAT(At(325, 25), Looks(Color{128, 128, 0}));
+  EXPECT_THAT(At(425, 25), Looks(Color{255, 0, 255}));
+}
+
+TEST_P(RendererTest, FilteredEdgesHaveNoDarkFringe) {
+  const Texture disc = Paint("disc.png", WhiteDisc);
+  Draw({Fill(kDesignArea, kWhite), Show(disc, {0, 0, 300, 300})});
+  for (int x = 0; x < 300; ++x) ASSERT_THAT(At(static_cast<float>(x), 60), Looks(kWhite)) << x;
+}
+
+TEST_P(RendererTest, NeighboursBetweenPixelsLeaveNoSeam) {
+  const Texture plain = Paint("plain.png", [](int, int) { return SDL_Color{255, 255, 255, 128}; });
+  DrawList list;
+  for (int i = 0; i < 20; ++i)
+    list.emplace_back(Show(plain, {static_cast<float>(i) * 10.375f, 0, 10.375f, 50}));
+  Draw(list);
+  for (int x = 0; x < 400; ++x)
+    ASSERT_THAT(At(static_cast<float>(x) / 2, 20), Looks(Color{128, 128, 128})) << x;
+}
+
+TEST_P(RendererTest, StencilsCutToTheirShapeAndNest) {
+  const Texture disc = Paint("disc.png", WhiteDisc);
+  Draw({engine::PushStencil{Show(disc, {100, 100, 100, 100}), 0.5f}, Fill(kDesignArea, kRed),
+        engine::PushStencil{Show(disc, {260, 100, -100, 100}), 0.5f}, Fill(kDesignArea, kBlue),
+        engine::PopStencil{}, engine::PopStencil{}, Fill({0, 0, 10, 10}, kWhite)});
+  EXPECT_THAT(At(118, 118), Looks(kRed));
+  EXPECT_THAT(At(111, 111), Looks(kBlack));
+  EXPECT_THAT(At(180, 150), Looks(kBlue));
+  EXPECT_THAT(At(220, 150), Looks(kBlack));
+  EXPECT_THAT(At(5, 5), Looks(kWhite));
+}
+
+TEST_P(RendererTest, TextFillsItsBoxInsideItsOutline) {
+  Draw({DrawText{U"国国", {.tx = 100, .ty = 400}, 40, kWhite, 3, kRed}});
+  const SDL_Rect ink = Extent(frame_, kWhite);
+  const SDL_Rect outline = Extent(frame_, kRed);
+  EXPECT_NEAR(ink.x + ink.w / 2.0, 380, 4);
+  EXPECT_NEAR(ink.y + ink.h / 2.0, 120, 4);
+  EXPECT_NEAR(ink.w, 142, 10);
+  EXPECT_NEAR(outline.w, ink.w + 12, 2);
+  EXPECT_NEAR(outline.h, ink.h + 12, 2);
+}
+
+TEST_P(RendererTest, TextAtRestIsTheFontsOwnPixelsEvenBetweenPoints) {
+  Draw({DrawText{U"隼", {0.5f, 0, 0, 0.5f, 10.3f, 440.2f}, 30, kWhite}});
+  const GlyphImage glyph = font_.Rasterise(U'隼', 30);
+  const SDL_Point corner{121 + glyph.left, 75 + glyph.top};
+  for (int y = 0; y < glyph.height; ++y) {
+    for (int x = 0; x < glyph.width; ++x) {
+      ASSERT_NEAR(frame_.Row(corner.y + y)[corner.x + x].g, glyph.At(x, y), 2) << x << ", " << y;
+    }
+  }
+}
+
+TEST_P(RendererTest, AZoomingLabelIsRasterisedAtAFewSizesOnly) {
+  TextPainter painter(Driver(), font_);
+  Canvas canvas(Driver());
+  DrawText text{U"胜", {}, 40, kWhite};
+  canvas.Begin({0, 0, 100, 100});
+  for (int frame = 0; frame <= 100; ++frame) {
+    text.transform.a = text.transform.d = 0.5f + static_cast<float>(frame) / 100;
+    painter.BeginFrame();
+    painter.Draw(text, Viewport(1600, 960), canvas);
+  }
+  EXPECT_LE(painter.GlyphCount(), 6);
+}
+
+TEST_P(RendererTest, ABrokenPictureIsReportedOnceAndLeftOut) {
+  const Texture broken{folder_ / "broken.png", 64, 64};
+  std::ofstream(broken.file) << "not a picture";
+  const DrawList list{Fill(kDesignArea, kRed), Show(broken, kDesignArea)};
+  testing::internal::CaptureStderr();
+  Draw(list);
+  const std::string first = testing::internal::GetCapturedStderr();
+  testing::internal::CaptureStderr();
+  Draw(list);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_THAT(first, testing::HasSubstr("broken.png"));
+  EXPECT_THAT(At(400, 240), Looks(kRed));
+}
+
+TEST_P(RendererTest, TexturesLeaveOldestFirstButNeverDuringTheirFrame) {
+  constexpr std::size_t kBytes = 64 * 64 * 4;
+  const std::array textures{Paint("0.png", WhiteDisc), Paint("1.png", WhiteDisc), Paint("2.png", WhiteDisc)};
+  TextureCache cache(Driver(), 2 * kBytes);
+  for (const int next : {0, 1, 0, 2}) {
+    cache.BeginFrame();
+    cache.Get(textures[next]);
+  }
+  EXPECT_EQ(cache.Bytes(), 2 * kBytes);
+
+  std::filesystem::remove(textures[0].file);
+  for (const Texture& texture : textures) EXPECT_NE(cache.Get(texture), nullptr);
+  EXPECT_EQ(cache.Bytes(), 3 * kBytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Drivers, RendererTest, testing::Values("opengl", "software"),
+                         [](const auto& test) { return test.param; });
+
+TEST(Camera, SavesTheFrameOrThrows) {
+  const ScratchFolder folder;
+  Font font(local::FontFile());
+  Camera camera(font);
+  camera.Save({Fill({0, 0, 800, 240}, kRed)}, folder / "shot.png");
+  EXPECT_THAT(Extent(Picture(folder / "shot.png"), kRed), testing::FieldsAre(0, 384, 1280, 384));
+  EXPECT_THROW(camera.Save({}, folder / "absent/shot.png"), std::runtime_error);
+}
+
+TEST(Font, MeasuresAndBoxesWhatItLacks) {
+  Font font(local::FontFile());
+  EXPECT_FLOAT_EQ(font.Advance(U'隼'), 1);
+  EXPECT_LT(font.Advance(U'i'), font.Advance(U'W'));
+  EXPECT_TRUE(font.Rasterise(U' ', 20).coverage.empty());
+
+  const GlyphImage box = font.Rasterise(U'\U0001F600', 20);
+  EXPECT_EQ(box.At(0, 0), 255);
+  EXPECT_EQ(box.At(box.width / 2, box.height / 2), 0);
+  EXPECT_LE(box.left + box.width, font.Advance(U'\U0001F600') * 20);
+  EXPECT_THROW(Font("absent.ttf"), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace sdl
