@@ -51,8 +51,7 @@ Atlas ReadAtlas(Assets& assets, std::string_view plist) {
   const pugi::xml_node dict = file.Root().child("dict");
   Atlas atlas;
   file.At(file.Root(), [&] {
-    const auto png = std::filesystem::path(plist).replace_filename(ValueOf(dict, "image").child_value());
-    const Texture& texture = assets.GetTexture(png.generic_string());
+    const Texture& texture = assets.GetTexture(ValueOf(dict, "image").child_value());
     for (const pugi::xml_node key : ValueOf(dict, "frames").children("key")) {
       file.At(key, [&] { atlas.emplace(key.child_value(), ReadFrame(key, texture)); });
     }
