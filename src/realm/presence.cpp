@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <spdlog/spdlog.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,6 +27,21 @@ void SetLock(int file, std::int64_t role, short lock) {
   if (fcntl(file, F_OFD_SETLK, &byte) != 0) spdlog::warn("realm: cannot mark who is online: {}", LastError());
 }
 
+class WholeFileLock {
+ public:
+  explicit WholeFileLock(int file) : file_(file) {
+    while (flock(file_, LOCK_EX) != 0) {
+      if (errno != EINTR) throw StorageError(LastError());
+    }
+  }
+  WholeFileLock(const WholeFileLock&) = delete;
+  WholeFileLock& operator=(const WholeFileLock&) = delete;
+  ~WholeFileLock() { flock(file_, LOCK_UN); }
+
+ private:
+  int file_;
+};
+
 }  // namespace
 
 Presence::Presence(const std::filesystem::path& file)
@@ -46,6 +62,11 @@ bool Presence::IsOnline(std::int64_t role) const {
   if (role == role_) return true;
   auto byte = ByteOf(role, F_WRLCK);
   return fcntl(file_, F_OFD_GETLK, &byte) == 0 && byte.l_type != F_UNLCK;
+}
+
+void Presence::RunAlone(const std::function<void()>& work) const {
+  const WholeFileLock lock(file_);
+  work();
 }
 
 }  // namespace realm

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 
 namespace realm {
 
@@ -18,6 +19,9 @@ class Presence {
   // From now on this connection plays that role; 0 for none.
   void Play(std::int64_t role);
   bool IsOnline(std::int64_t role) const;
+
+  // Waits until no other connection is inside this call.
+  void RunAlone(const std::function<void()>& work) const;
 
  private:
   int file_;

@@ -5,6 +5,7 @@
 #include "realm/dice.h"
 #include "realm/inventory.h"
 #include "realm/purse.h"
+#include "realm/society.h"
 #include "realm/timers.h"
 #include "realm/wire.h"
 
@@ -110,8 +111,18 @@ Status Purchase(Turn& turn, const Row& offer) {
   return Refused(paid) ? paid : Grant(turn, offer.Int("Item"));
 }
 
+void Announce(const Turn& turn, const Loot& loot) {
+  for (const Reward& reward : loot) {
+    const Row* item = reward.kind == RewardKind::Item ? turn.tables[Name::Item].Find(reward.value) : nullptr;
+    if (!reward.rare || !item) continue;
+    Post(turn, Channel::SystemTip,
+         "恭喜" + turn.role.name + "获得了" + std::string(item->Text("Name")) + "！");
+  }
+}
+
 Status Award(Turn& turn, int group, Occasion occasion) {
   const Loot loot = Roll(turn, group);
+  Announce(turn, loot);
   if (!loot.empty()) {
     turn.pushes.push_back(
         {kRewardEntryPoint, {Code(Status::Success), Code(occasion), wire::RewardList(loot)}});

@@ -50,6 +50,8 @@ enum class Occasion { SignIn = 1, Synthesis = 2, Task = 3, Gift = 4 };
 
 inline constexpr std::string_view kRewardEntryPoint = "LogicGlobReward";
 
+// Tells the whole server of the rare items among the player's loot.
+void Announce(const Turn& turn, const Loot& loot);
 // As Grant, and the player is told what it was.
 Status Award(Turn& turn, int group, Occasion occasion);
 

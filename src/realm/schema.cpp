@@ -129,7 +129,6 @@ void PrepareSchema(Database& db, const std::function<void()>& populate) {
   if (!IsEmpty(db)) return;
 
   Transaction transaction(db, Transaction::Mode::Write);
-  if (!IsEmpty(db)) return;  // another window was quicker
   db.RunScript(kSchema);
   populate();
   transaction.Commit();

@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include <cstdlib>
+#include <utility>
 
 #include "realm/features/features.h"
 #include "realm/schema.h"
@@ -12,6 +13,8 @@ namespace realm {
 namespace {
 
 enum class Connection { Connecting = 1, Connected = 2 };
+
+constexpr std::string_view kConnect = "ConnectLoginServer";
 
 // Polls come several times a second. After a longer gap the client's own countdowns have fallen behind.
 constexpr Time kClockJump = 5;
@@ -24,7 +27,7 @@ Outbox Refusal(const Request& request, const Answer& answer) {
 
 // What is answered before any login, and without the file.
 std::optional<Outbox> Greet(std::string_view request) {
-  if (request == "ConnectLoginServer") {
+  if (request == kConnect) {
     return Outbox{.calls = {{"ConnectServerCallback", {Code(Connection::Connecting)}},
                             {"ConnectServerCallback", {Code(Connection::Connected)}}}};
   }
@@ -58,11 +61,12 @@ Session::Session(const std::filesystem::path& file, const Tables& tables, Clock 
       presence_(std::filesystem::path(file) += "-online"),
       requests_(AllRequests()),
       polled_at_(clock_()) {
-  PrepareSchema(db_, [this] { SettleResidents(db_, tables_); });
+  // SQLite does not wait its turn when two windows switch a new file to WAL at the same moment.
+  presence_.RunAlone([this] { PrepareSchema(db_, [this] { SettleResidents(db_, tables_); }); });
 }
 
 Outbox Session::Handle(std::string_view name, std::span<const Value> arguments) {
-  if (name == "ConnectLoginServer") Disconnect();
+  if (name == kConnect) Disconnect();
   if (auto greeting = Greet(name)) return std::move(*greeting);
 
   const Request* request = requests_.Find(name);
@@ -118,7 +122,7 @@ Outbox Session::Poll() {
 Outbox Session::CatchUp(bool clock_jumped) {
   const Transaction reading(db_, Transaction::Mode::Read);
   if (IsDisplaced(db_, login_)) return Kick();
-  if (clock_jumped) known_.role.timers.clear();
+  if (clock_jumped) known_.role.timers.clear();  // so that they count as changed
   Report report = ReportOn(BeginTurn(), known_, std::nullopt);
   known_ = std::move(report.view);
   return std::move(report.outbox);

@@ -2,20 +2,10 @@
 #include "realm/features/features.h"
 #include "realm/purse.h"
 #include "realm/rewards.h"
-#include "realm/society.h"
 #include "realm/wire.h"
 
 namespace realm {
 namespace {
-
-void Announce(const Turn& turn, const Loot& loot) {
-  for (const Reward& reward : loot) {
-    const Row* item = reward.kind == RewardKind::Item ? turn.tables[Name::Item].Find(reward.value) : nullptr;
-    if (!reward.rare || !item) continue;
-    Post(turn, Channel::SystemTip,
-         "恭喜" + turn.role.name + "抽蛋获得了" + std::string(item->Text("Name")) + "！");
-  }
-}
 
 Answer Draw(Turn& turn, int offer_id) {
   const Row* offer = FindOffer(turn.tables, offer_id, OfferKind::Draw);
