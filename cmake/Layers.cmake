@@ -10,7 +10,7 @@ endfunction()
 # One test program for each folder of tests/.
 function(kestrune_test name)
   file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${name}/*.cpp)
-  if(NOT sources)
+  if(NOT BUILD_TESTING OR NOT sources)
     return()
   endif()
   add_executable(${name}_test ${sources})

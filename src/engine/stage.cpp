@@ -91,7 +91,7 @@ void Stage::ReleaseRemovedNodes() {
 
 // Frames
 
-void Stage::Update(float seconds) {
+void Stage::Update(float seconds, float stall) {
   ++frame_number_;
   std::vector<std::weak_ptr<Node>> busy;
   ForEachNode(scene_, [&busy](const Ref<Node>& node) {
@@ -99,7 +99,7 @@ void Stage::Update(float seconds) {
   });
 
   Dispatch([this] { keyboard_.LeaveHiddenBox(); });
-  scheduler_.Update(seconds);
+  scheduler_.Update(seconds + stall);
   for (const auto& weak : busy) {
     const Ref<Node> node = weak.lock();
     if (node && node->InScene()) Dispatch([&] { node->Advance(seconds); });

@@ -49,7 +49,8 @@ class Stage {
   void SetErrorHandler(ErrorHandler handler);
 
   // Moves timers, actions, timelines and skeletons on.
-  void Update(float seconds);
+  // `stall` is further time that has passed, which timers count and animations do not.
+  void Update(float seconds, float stall = 0);
   // Counts the calls of `Update`. What is started during one of them first moves in the next.
   std::uint64_t FrameNumber() const { return frame_number_; }
   // Whether anything seen has changed since the last `Draw`.

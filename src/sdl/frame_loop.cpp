@@ -32,8 +32,9 @@ FrameLoop::FrameLoop(Display& display, engine::Stage& stage)
 // Time passes before input is read, so that what a tap sets moving is not charged with the sleep before it.
 bool FrameLoop::RunFrame() {
   Draw();
-  Sleep();
-  Advance();
+  const float idle = std::min(stage_.IdleSeconds(), kLongestSleep);
+  Sleep(idle);
+  Advance(idle + kLongestStep);
   return HandleEvents();
 }
 
@@ -43,24 +44,24 @@ void FrameLoop::Draw() {
   window_is_stale_ = false;
 }
 
-void FrameLoop::Sleep() {
+void FrameLoop::Sleep(float idle) {
   // A little faster than the display, so that vsync sets the pace wherever it works.
   const Clock::duration period = Clock::duration(std::chrono::seconds(1)) / (display_.RefreshRate() + 1);
   next_frame_ = std::max(next_frame_ + period, Clock::now());
   std::this_thread::sleep_until(next_frame_);
 
-  const float idle =
-      std::min(stage_.IdleSeconds(), kLongestSleep) - Seconds(Clock::now() - last_update_).count();
-  if (idle <= 0) return;
-  SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(idle * 1000)));
+  const float left = idle - Seconds(Clock::now() - last_update_).count();
+  if (left <= 0) return;
+  SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(left * 1000)));
   next_frame_ = Clock::now();
 }
 
-// After a stall or a sleep, timers catch up with the clock but animations go on from where they were.
-void FrameLoop::Advance() {
+// After a stall, timers catch up with the clock but animations go on from where they were.
+void FrameLoop::Advance(float longest_step) {
   const Clock::time_point now = Clock::now();
   const float elapsed = Seconds(now - std::exchange(last_update_, now)).count();
-  stage_.Update(std::min(elapsed, kLongestStep));
+  const float step = std::min(elapsed, longest_step);
+  stage_.Update(step, elapsed - step);
 }
 
 bool FrameLoop::HandleEvents() {

@@ -22,8 +22,8 @@ class FrameLoop {
   using Clock = std::chrono::steady_clock;
 
   void Draw();
-  void Sleep();
-  void Advance();
+  void Sleep(float idle);
+  void Advance(float longest_step);
   bool HandleEvents();
 
   Display& display_;
