@@ -31,8 +31,9 @@ std::optional<Outbox> Greet(std::string_view request) {
     return Outbox{.calls = {{"ConnectServerCallback", {Code(Connection::Connecting)}},
                             {"ConnectServerCallback", {Code(Connection::Connected)}}}};
   }
-  if (request == "CSysNetVersioned")
+  if (request == "CSysNetVersioned") {
     return Outbox{.calls = {{"ConnectVersionCallback", {wire::CurrentVersion()}}}};
+  }
   if (request == "CSysNetServerList") {
     return Outbox{.state = {{"CLoginGetServerList", wire::ServerList()}},
                   .calls = {{"ConnectServerListCallback", {Code(Status::Success)}}}};
@@ -140,13 +141,8 @@ Outbox Session::Kick() {
 }
 
 Turn Session::BeginTurn() {
-  return {db_,
-          tables_,
-          dice_,
-          presence_,
-          clock_(),
-          login_,
-          login_.role != 0 ? LoadRole(db_, login_.role) : Role()};
+  Role role = login_.role != 0 ? LoadRole(db_, login_.role) : Role();
+  return {db_, tables_, dice_, presence_, clock_(), login_, std::move(role)};
 }
 
 std::string Session::RandomName(std::string_view kind) {

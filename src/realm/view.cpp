@@ -56,10 +56,12 @@ State StateChanges(const Turn& turn, const Role& known) {
   const Role& role = turn.role;
   const bool entering = role.id != known.id;
   State state = entering ? IdentityOf(turn.tables, role) : State();
-  if (const State head = HeadOf(turn.tables, role); entering || head != HeadOf(turn.tables, known))
+  if (const State head = HeadOf(turn.tables, role); entering || head != HeadOf(turn.tables, known)) {
     Append(state, head);
-  if (const State progress = ProgressOf(role); entering || progress != ProgressOf(known))
+  }
+  if (const State progress = ProgressOf(role); entering || progress != ProgressOf(known)) {
     Append(state, progress);
+  }
   if (entering || role.units != known.units) state.emplace_back("CSysGetGoods", wire::Units(role.units));
   if (entering || role.tasks != known.tasks) state.emplace_back("CSysGetTaskInfo", wire::Tasks(role.tasks));
   return state;
@@ -81,8 +83,9 @@ std::vector<Call> ChangedLists(const Turn& turn, const View& view, const View& k
 
 std::vector<Call> Pushes(const Turn& turn, const View& known) {
   std::vector<Call> calls = turn.pushes;
-  if (HeadOf(turn.tables, turn.role) != HeadOf(turn.tables, known.role))
+  if (HeadOf(turn.tables, turn.role) != HeadOf(turn.tables, known.role)) {
     calls.push_back({"RefreshHeroInfoCallBack"});
+  }
   if (turn.role.level > known.role.level) calls.push_back({"NetResponseUpgradeCallBack", {kSuccess}});
   for (const ChatLine& line : LinesAfter(turn, known.newest_line)) {
     calls.push_back({kChatEntryPoint, {kSuccess, line.channel, line.sender, line.text}});

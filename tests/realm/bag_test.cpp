@@ -132,8 +132,9 @@ TEST_F(Bag, SellingAndUsingTakeOneOfAStack) {
 
 TEST_F(Bag, SortingMergesStacksAndClosesGaps) {
   Edit([](Role& role) {
-    for (const int slot : {140, 120, 103})
+    for (const int slot : {140, 120, 103}) {
       role.units.push_back({.id = role.NewId(), .item = kIron, .location = slot, .amount = 400});
+    }
     role.units.push_back({.id = role.NewId(), .item = kSword, .location = 150});
   });
   ASSERT_EQ(me.Send("CSysNetCleanUpPack"), kOk);

@@ -43,8 +43,9 @@ TEST_F(Campaign, ADefeatIsShownAndCostsOnlyStamina) {
 TEST_F(Campaign, TheLastStageStaysUnlockedAndIsWonFirstOnlyOnce) {
   Edit([](Role& role) {
     role.stage = 60;
-    for (int i = 0; i < 100; ++i)
+    for (int i = 0; i < 100; ++i) {
       role.units.push_back({.id = role.NewId(), .item = kBestSword, .used = role.units[0].id});
+    }
   });
   ASSERT_EQ(me.Send("CSysNetBeginBattle", {6, 60}), kOk);
   const int diamonds = me.Diamonds();

@@ -116,8 +116,9 @@ TEST_F(Storage, MalformedRequestsChangeNothing) {
   ExpectRefused(cases);
   me.Send("CSysNetNoSuchThing");
   EXPECT_THAT(me.Names(), IsEmpty());
-  for (const json& id : {json(222), json("222"), json(222.0)})
+  for (const json& id : {json(222), json("222"), json(222.0)}) {
     EXPECT_EQ(me.Send("CSysNetBuy", json::array({id})), kOk);
+  }
 }
 
 }  // namespace

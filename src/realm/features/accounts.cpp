@@ -31,11 +31,13 @@ Answer Register(Turn& turn, const std::string& name, const std::string& password
   const NameFault fault = CheckName(name, kMaxAccountCharacters, "_-.@");
   if (fault == NameFault::TooLong) return RegisterStatus::TooLong;
   if (fault == NameFault::Illegal) return RegisterStatus::Illegal;
-  if (password.size() < kMinPasswordBytes || password.size() > kMaxPasswordBytes)
+  if (password.size() < kMinPasswordBytes || password.size() > kMaxPasswordBytes) {
     return RegisterStatus::BadPassword;
+  }
   const std::string digest = Digest(name);
-  if (turn.db.Number("SELECT id FROM accounts WHERE name_digest = ?", {digest}) != 0)
+  if (turn.db.Number("SELECT id FROM accounts WHERE name_digest = ?", {digest}) != 0) {
     return RegisterStatus::Taken;
+  }
   turn.db.Run("INSERT INTO accounts (name_digest, password_hash) VALUES (?, ?)",
               {digest, HashPassword(password)});
   return RegisterStatus::Success;

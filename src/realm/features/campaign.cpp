@@ -36,8 +36,9 @@ std::vector<Unit> EnemiesOf(const Row& stage) {
 
 Status SetOut(Turn& turn, const Row& stage, int runs) {
   if (!HasPlacedHero(turn.role)) return Status::EmptyFormation;
-  if (const Status spent = SpendStamina(turn, std::int64_t{runs} * stage.Int("Physical")); Refused(spent))
+  if (const Status spent = SpendStamina(turn, std::int64_t{runs} * stage.Int("Physical")); Refused(spent)) {
     return spent;
+  }
   return CheckRoom(turn, {stage.Int("FirstReward"), stage.Int("Reward")}, 1);
 }
 

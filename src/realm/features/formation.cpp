@@ -19,8 +19,9 @@ Answer PlaceHero(Turn& turn, int hero_id, int place) {
 
 Answer ChooseFormation(Turn& turn, int formation) {
   if (!HasPlacedHero(turn.role)) return Status::EmptyFormation;
-  if (formation == turn.role.formation || !turn.tables[Name::BattleArray].Find(formation))
+  if (formation == turn.role.formation || !turn.tables[Name::BattleArray].Find(formation)) {
     return Status::Failed;
+  }
   turn.role.formation = formation;
   return Status::Success;
 }

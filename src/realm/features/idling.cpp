@@ -26,8 +26,9 @@ Answer Recover(Turn& turn, int timer_id) {
   Timer* timer = FindTimer(role, timer_id);
   const Row* row = turn.tables[Name::Timer].Find(kStaminaTimer);
   const int maximum = MaxStamina(turn.tables, role);
-  if (!timer || !row || IsHangUp(*timer) || turn.now < timer->due || role.stamina >= maximum)
+  if (!timer || !row || IsHangUp(*timer) || turn.now < timer->due || role.stamina >= maximum) {
     return Status::Failed;
+  }
 
   const Time period = std::max(1, row->Int("Time"));
   const Time periods = 1 + (turn.now - timer->due) / period;

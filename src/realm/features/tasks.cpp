@@ -60,8 +60,9 @@ Answer ListTasks(Turn& turn) {
     const std::optional<Goal> goal = GoalOf(turn, task.task);
     return task.entity != 0 && goal && goal->kind == GoalKind::Collect;
   };
-  if (std::ranges::any_of(turn.role.tasks, is_collecting))
+  if (std::ranges::any_of(turn.role.tasks, is_collecting)) {
     turn.pushes.push_back({kBagEntryPoint, {Code(Status::Success)}});
+  }
   return Status::Success;
 }
 
@@ -69,8 +70,9 @@ Answer Accept(Turn& turn, int id) {
   if (!IsOffered(turn, id)) return Status::Failed;
   std::vector<Task>& tasks = turn.role.tasks;
   Task* task = FindTask(turn.role, &Task::task, id);
-  if (task && (task->entity != 0 || !MayRepeat(*turn.tables[Name::Task].Find(id), *task, turn.now)))
+  if (task && (task->entity != 0 || !MayRepeat(*turn.tables[Name::Task].Find(id), *task, turn.now))) {
     return Status::Failed;
+  }
   if (!task) task = &*tasks.insert(std::ranges::lower_bound(tasks, id, {}, &Task::task), {.task = id});
   task->entity = turn.role.NewId();
   task->progress = 0;
