@@ -1,0 +1,6 @@
+#pragma once
+
+namespace game {
+
+
+}  // namespace game

@@ -1,0 +1,59 @@
+#include "core/timer_list.h"
+
+#include <limits>
+
+#include "core/features.h"
+#include "core/globals.h"
+#include "core/modules.h"
+#include "core/status.h"
+#include "native/entry_points.h"
+
+namespace game {
+namespace {
+
+struct State {
+  std::vector<TimerEntry> timers;
+  engine::TimerId tick{};
+} state;
+
+TimerEntry DecodeTimer(const native::Content& json) {
+  return {json.Int("ID"), json.Int("TimerID"), json.Int("RemainingTime")};
+}
+
+void SysSchduleExecFunc() {
+  for (auto& [id, kind, remaining] : state.timers) {
+    if (SysIsOfflineTimer(kind) && remaining >= 0) LogicOfflineTick(id, kind, remaining);
+    if (SysIsEnergyTimer(kind)) LogicRecoverEnergyTick(id, kind, remaining);
+    if (remaining > std::numeric_limits<int>::min()) --remaining;
+  }
+}
+
+void SysScheduleStop() { Timers().Cancel(state.tick); }
+
+void SysScheduleStart() {
+  state.tick = Timers().Every(1, [](float) { SysSchduleExecFunc(); });
+  SysSchduleExecFunc();
+}
+
+void SysSetTimerAndStartSchedule(std::vector<TimerEntry> timers) {
+  SysScheduleStop();
+  state.timers = std::move(timers);
+  SysScheduleStart();
+}
+
+void GameTimerCallBack(int status, const native::Content& list) {
+  if (status != SUCCESS_CODE) return;
+  SysSetTimerAndStartSchedule(DecodeList(list, DecodeTimer).value_or(std::vector<TimerEntry>()));
+  UIMainPageOfflineShow();
+}
+
+}  // namespace
+
+void InitTimerList() {
+  state = {};
+  native::Offer("GameTimerCallBack", GameTimerCallBack);
+}
+
+const std::vector<TimerEntry>& SysGetTimer() { return state.timers; }
+
+}  // namespace game

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <vector>
+
+// The server's timers, counted down here by one second a tick until the next list arrives.
+namespace game {
+
+struct TimerEntry {
+  int ID = 0;       // the record, sent back in requests
+  int TimerID = 0;  // the kind: a `Timer` row
+  int RemainingTime = 0;
+};
+
+const std::vector<TimerEntry>& SysGetTimer();
+
+constexpr int SysGetEnergyTimerID() { return 1; }
+constexpr bool SysIsEnergyTimer(int kind) { return kind == SysGetEnergyTimerID(); }
+constexpr bool SysIsOfflineTimer(int kind) { return kind >= 20 && kind <= 25; }
+
+}  // namespace game

@@ -1,0 +1,13 @@
+// Stand-ins until the owner is built.
+#include "core/bridge.h"
+#include "core/features.h"
+#include "core/overlays.h"
+
+namespace game {
+
+void LoadGameData(EntryGameStatus) {}
+void MainPageShow() {}
+void UIMainPageOfflineShow() {}
+void UISysNotesShow() {}
+
+}  // namespace game

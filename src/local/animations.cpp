@@ -1,0 +1,44 @@
+#include "engine/log.h"
+#include "engine/skeleton.h"
+#include "local/host.h"
+#include "local/services.h"
+#include "native/entry_points.h"
+
+namespace local {
+namespace {
+
+using engine::Skeleton;
+
+engine::Ref<engine::Node> CreateActionNode(const Json& arguments) {
+  const auto name = arguments.at(0).get<std::string>();
+  if (Skeleton::Exists(name)) return engine::Make<Skeleton>(name);
+  engine::log::Warning("There is no skeleton \"{}\"", name);
+  return nullptr;
+}
+
+// Whoever waits for the end of something that does not exist is told at once, rather than never.
+template <class Player>
+void Play(Host& host, engine::Node& node, const std::string& name, const std::string& on_end, const Json& report) {
+  const auto notify = [on_end, report] { native::Call(on_end, native::Content(report)); };
+  if (dynamic_cast<Player&>(node).Play(name, notify)) return;
+  engine::log::Warning("There is no animation \"{}\"", name);
+  host.Notify(on_end, report);
+}
+
+}  // namespace
+
+void AddAnimations(Host& host) {
+  host.OnCreate("CSysCreateActionNode", CreateActionNode);
+  host.OnNodeCommand("CSysPlayAnimation", [&host](engine::Node& node, const Json& arguments) {
+    if (arguments.size() == 1) {
+      dynamic_cast<Skeleton&>(node).Play(arguments.at(0).get<std::string>());
+    } else {
+      Play<Skeleton>(host, node, arguments.at(1), arguments.at(2), Json::array({arguments.at(0)}));
+    }
+  });
+  host.OnNodeCommand("CSysPlayAction", [&host](engine::Node& node, const Json& arguments) {
+    Play<engine::Layout>(host, node, arguments.at(0), arguments.at(1), Json::array());
+  });
+}
+
+}  // namespace local

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+// The services of the local layer. Each takes its calls from the host.
+namespace local {
+
+class Host;
+
+void AddTableQueries(Host& host);
+void AddAnimations(Host& host);
+void AddDeviceCalls(Host& host);
+void AddMessageBox(Host& host);
+
+void ShowMessageBox(Host& host, std::string_view text, std::string_view title, std::function<void()> on_close = {});
+
+}  // namespace local
