@@ -34,21 +34,15 @@ void InitCore(std::uint64_t seed) {
   }
 }
 
-void InitLaunch() {
-}
+void InitLaunch() {}
 
-void InitHub() {
-}
+void InitHub() {}
 
-void InitBattle() {
-}
+void InitBattle() {}
 
-void InitHeroes() {
-}
+void InitHeroes() {}
 
-void InitStore() {
-  InitGoShopTip();
-}
+void InitStore() { InitGoShopTip(); }
 
 void OnKey(engine::Key key) {
   if (key != engine::Key::kBack) return;
@@ -61,7 +55,8 @@ void OnKey(engine::Key key) {
 
 void LogTraceback(std::string_view message, std::string_view traceback) {
   const std::string rule(40, '-');
-  engine::log::Write(engine::log::Level::kError, fmt::format("\n{}\nERROR: {}\n\n{}\n{}", rule, message, traceback, rule));
+  engine::log::Write(engine::log::Level::kError,
+                     fmt::format("\n{}\nERROR: {}\n\n{}\n{}", rule, message, traceback, rule));
 }
 
 void Main() {

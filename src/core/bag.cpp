@@ -14,7 +14,9 @@ BagUnit DecodeBagUnit(const native::Content& json) {
   return {
       .ID = json.Text("ID"),
       .ItemType = json.Int("ItemType"),
-      .Position = position == 1 ? UnitKind::kHero : position == 0 ? UnitKind::kItem : UnitKind::kOther,
+      .Position = position == 1   ? UnitKind::kHero
+                  : position == 0 ? UnitKind::kItem
+                                  : UnitKind::kOther,
       .Used = json["Used"].Text().value_or(std::string(gNotUsed)),
       .Itensify = json.Int("Itensify"),
       .Location = json.Int("Location"),
@@ -64,7 +66,9 @@ void InitBag() { bag = {}; }
 
 std::optional<BagList> DecodeBagList(const native::Content& json) { return DecodeList(json, DecodeBagUnit); }
 
-std::optional<BagList> SysGetGoods() { return DecodeBagList(native::GetContentTable(native::CSysGetGoods())); }
+std::optional<BagList> SysGetGoods() {
+  return DecodeBagList(native::GetContentTable(native::CSysGetGoods()));
+}
 
 void ParseBagJson(const BagList& list) { bag = Collect(list); }
 
@@ -89,9 +93,13 @@ bool IsEquipment(int item_id) {
   return item && item->Type == gItemType::EQUIP;
 }
 
-std::optional<ItemRow> SysGetItemStaticByHeroID(std::string_view hero_id) { return RowOf(Find(gBagHero, hero_id)); }
+std::optional<ItemRow> SysGetItemStaticByHeroID(std::string_view hero_id) {
+  return RowOf(Find(gBagHero, hero_id));
+}
 
-std::optional<ItemRow> SysGetItemStaticByEquipID(std::string_view unit_id) { return RowOf(Find(gBagEquip, unit_id)); }
+std::optional<ItemRow> SysGetItemStaticByEquipID(std::string_view unit_id) {
+  return RowOf(Find(gBagEquip, unit_id));
+}
 
 std::map<std::string, UnitId> SysGetUppedHeros() {
   std::map<std::string, UnitId> places;

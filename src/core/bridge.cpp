@@ -46,7 +46,9 @@ void SysMoveMyselfToNPC(int npc_id) {
   }
 }
 
-void SysSendWorldChatMessage(std::string_view text) { native::CSysNetSendChatMessage(kWorldChannel, "", text); }
+void SysSendWorldChatMessage(std::string_view text) {
+  native::CSysNetSendChatMessage(kWorldChannel, "", text);
+}
 
 void SysSendPrivateChatMessage(std::string_view target, std::string_view text) {
   native::CSysNetSendChatMessage(kPrivateChannel, target, text);

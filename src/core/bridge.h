@@ -5,8 +5,8 @@
 
 #include "native/calls.h"
 
-// The game's names for the native calls. Most only forward, so they are the native function under another name;
-// calls.h has their parameters.
+// The game's names for the native calls. Most only forward, so they are the native function under another
+// name; calls.h has their parameters.
 namespace game {
 
 // The device and the way in.
@@ -117,8 +117,13 @@ inline constexpr auto& SysNetNotice = native::CSysNetNotice;
 // Animations. A node is null when none can be made from that name; `on_end` names an entry point.
 inline constexpr auto& SysCreateActionNode = native::CSysCreateActionNode;
 inline constexpr auto& SysPlayAction = native::CSysPlayAction;
-inline void SysPlayAnimation(engine::Node& node, std::string_view animation) { native::CSysPlayAnimation(node, animation); }
-inline void SysPlayAnimationFunc(engine::Node& node, int id, std::string_view animation, std::string_view on_end) { native::CSysPlayAnimation(node, id, animation, on_end); }
+inline void SysPlayAnimation(engine::Node& node, std::string_view animation) {
+  native::CSysPlayAnimation(node, animation);
+}
+inline void SysPlayAnimationFunc(engine::Node& node, int id, std::string_view animation,
+                                 std::string_view on_end) {
+  native::CSysPlayAnimation(node, id, animation, on_end);
+}
 
 // Plays the track while the music switch is on, and stops the music while it is off.
 void PlayMusicIfOn(std::string_view file);

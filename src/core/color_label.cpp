@@ -17,7 +17,7 @@ std::string_view FirstGlyph(std::string_view text) {
   return text.substr(0, length);
 }
 
-float Advance(std::string_view glyph, float font_size) {
+float PenStep(std::string_view glyph, float font_size) {
   if (!IsAscii(glyph.front())) return font_size;
   return glyph == "[" || glyph == "]" ? font_size / 3.5F : font_size / 1.5F;
 }
@@ -46,7 +46,7 @@ void ColorLabel::DrawGlyph(std::string_view glyph, engine::Color color) {
   label->SetPosition({pen_.x, pen_.y - font_size_ / 2});
   Stamp(*label);
 
-  const float advance = Advance(glyph, font_size_);
+  const float advance = PenStep(glyph, font_size_);
   pen_.x += advance;
   if (pen_.x > ContentSize().width - advance) pen_ = {0, pen_.y - font_size_};
 }

@@ -62,11 +62,13 @@ void UISysMohunConfirmTipShow(const UnitId& hero, const UnitId& soul, int socket
 
 void UISysMohunReplaceTipShow(const UnitId& hero, int present_soul_item, const UnitId& soul, int socket) {
   const std::string name = NameOf(SysGetItemInfo(present_soul_item));
-  UISysGameTipShow(fmt::format(gMohunReplaceStr, name, name), [=] { SysNetSoulMosaicHero(hero, soul, socket); });
+  UISysGameTipShow(fmt::format(gMohunReplaceStr, name, name),
+                   [=] { SysNetSoulMosaicHero(hero, soul, socket); });
 }
 
 void UISysStrengthenConfirmTipShow(const UnitId& equipment, gItemType type, int level, double cost) {
-  UISysGameTipShow(fmt::format(gStrengthenConfirmStr, cost), [=] { LogicConfirmStrengthen(equipment, type, level); });
+  UISysGameTipShow(fmt::format(gStrengthenConfirmStr, cost),
+                   [=] { LogicConfirmStrengthen(equipment, type, level); });
 }
 
 void UISysCultivateConfirmTipShow(enumCultivateType kind, int shop_id, const UnitId& hero, double cost) {

@@ -2,8 +2,8 @@
 
 #include "core/bag.h"
 
-// The box that asks before something is spent or destroyed. OK sends the preset's request and shows the spinner.
-// A second preset replaces both the text and the request. Sockets count from 1.
+// The box that asks before something is spent or destroyed. OK sends the preset's request and shows the
+// spinner. A second preset replaces both the text and the request. Sockets count from 1.
 namespace game {
 
 enum class enumCultivateType { GOLD = 1, GEM = 2 };

@@ -26,7 +26,8 @@ void Dialog_ServerDisconnect() { MessageDialogShow("与服务器断开\n请检�
 }  // namespace
 
 void InitMessageDialog() {
-  dialog.Bind({{"UIBagBreakConfirmClick", UIBagBreakConfirmClick}, {"UIBagBreakColseClick", MessageDialogHide}});
+  dialog.Bind(
+      {{"UIBagBreakConfirmClick", UIBagBreakConfirmClick}, {"UIBagBreakColseClick", MessageDialogHide}});
   native::Offer("Dialog_ServerDisconnect", Dialog_ServerDisconnect);
 }
 

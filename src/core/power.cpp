@@ -65,7 +65,8 @@ class Parts {
 std::optional<int> SysGetItemStrengthenAttrID(std::string_view unit_id) {
   const auto item = SysGetItemStaticByEquipID(unit_id);
   if (!item) return std::nullopt;
-  return SysGetShopIDFromStrengthenExponseTable(static_cast<int>(item->Type), Find(gBagEquip, unit_id)->gIntensify);
+  return SysGetShopIDFromStrengthenExponseTable(static_cast<int>(item->Type),
+                                                Find(gBagEquip, unit_id)->gIntensify);
 }
 
 double SysGetFightByStaticID(int item_id) { return Parts().Item(item_id).Power(); }

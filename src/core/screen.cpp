@@ -13,13 +13,16 @@ void Bind(std::string_view owner, std::initializer_list<Binding> bindings) {
   for (const Binding& binding : bindings) engine::BindHandler(owner, binding.name, binding.click);
 }
 
-void BindNumbered(std::string_view owner, std::string_view pattern, int count, const std::function<void(int)>& handler) {
+void BindNumbered(std::string_view owner, std::string_view pattern, int count,
+                  const std::function<void(int)>& handler) {
   for (int number = 1; number <= count; ++number) {
     engine::BindHandler(owner, Numbered(pattern, number), [handler, number](int) { handler(number); });
   }
 }
 
-std::string Numbered(std::string_view pattern, int number) { return fmt::format(fmt::runtime(pattern), number); }
+std::string Numbered(std::string_view pattern, int number) {
+  return fmt::format(fmt::runtime(pattern), number);
+}
 
 View View::Load(std::string_view layout, engine::Node& parent) {
   return View(parent.AddChild(engine::Layout::Load(layout)));
@@ -62,7 +65,8 @@ bool Screen::Show() { return Show(path_); }
 bool Screen::Show(std::string_view layout) {
   if (Shown()) return false;
   const auto layer = engine::Layout::Load(layout);
-  if (layer->OwnerName() != owner_) throw engine::Error(fmt::format("{}: its owner is not {}", layout, owner_));
+  if (layer->OwnerName() != owner_)
+    throw engine::Error(fmt::format("{}: its owner is not {}", layout, owner_));
   if (z_order_ != 0) layer->SetTag(z_order_);
   layer->OnRemoved([this] {
     SetRoot({});

@@ -25,7 +25,8 @@ struct Binding {
   Binding(std::string handler_name, Handler handler)
       : name(std::move(handler_name)), click([handler](int) { handler(); }) {}
   template <std::invocable<int> Handler>
-  Binding(std::string handler_name, Handler handler) : name(std::move(handler_name)), click(std::move(handler)) {}
+  Binding(std::string handler_name, Handler handler)
+      : name(std::move(handler_name)), click(std::move(handler)) {}
 
   std::string name;
   std::function<void(int)> click;
@@ -33,13 +34,14 @@ struct Binding {
 
 void Bind(std::string_view owner, std::initializer_list<Binding> bindings);
 // Binds one handler to a run of names: "UICopy{}Click" for 1 to `count`. It is given the number.
-void BindNumbered(std::string_view owner, std::string_view pattern, int count, const std::function<void(int)>& handler);
+void BindNumbered(std::string_view owner, std::string_view pattern, int count,
+                  const std::function<void(int)>& handler);
 
 // "UICopy{}Btn" and 3 give "UICopy3Btn".
 std::string Numbered(std::string_view pattern, int number);
 
-// The named nodes of a loaded layout. Once the layout is gone its nodes are absent and the setters do nothing,
-// so a late answer needs no check. While it is there, a name that it lacks is a bug and throws.
+// The named nodes of a loaded layout. Once the layout is gone its nodes are absent and the setters do
+// nothing, so a late answer needs no check. While it is there, a name that it lacks is a bug and throws.
 class View {
  public:
   View() = default;
@@ -80,7 +82,8 @@ class View {
 // A layout that is shown as a child of `g_GameLayer`. It is shown exactly while its layer is there.
 class Screen : public View {
  public:
-  // Feature screens lie at z-order 0, each above those shown before it. Another z-order is the layer's tag too.
+  // Feature screens lie at z-order 0, each above those shown before it. Another z-order is the layer's tag
+  // too.
   Screen(std::string_view layout, std::string_view owner, int z_order = 0)
       : path_(layout), owner_(owner), z_order_(z_order) {}
 

@@ -27,7 +27,8 @@ std::string NumberText(double number) { return fmt::format("{}", number + 0.0); 
 std::string SysGetGoldChn(double amount) {
   if (amount < MaxShowGoldNum) return NumberText(amount);
   const auto tenths = static_cast<std::int64_t>(std::fmin(amount, kLargestAmount)) / (MaxShowGoldNum / 10);
-  return tenths % 10 == 0 ? fmt::format("{}万", tenths / 10) : fmt::format("{}.{}万", tenths / 10, tenths % 10);
+  return tenths % 10 == 0 ? fmt::format("{}万", tenths / 10)
+                          : fmt::format("{}.{}万", tenths / 10, tenths % 10);
 }
 
 std::string getTimeStringFormat(int seconds) {
@@ -44,8 +45,9 @@ bool isRightEmail(std::string_view text) {
   if (text.size() < kMinCredentialBytes || at == 0 || at == std::string_view::npos) return false;
   const std::string_view host = text.substr(at + 1);
   const auto dots = std::ranges::count(host, '.');
-  return std::ranges::all_of(text.substr(0, at), IsWordCharacter) && host.find('@') == std::string_view::npos &&
-         dots >= 1 && dots <= 3 && std::ssize(split(host, ".")) == dots + 1;
+  return std::ranges::all_of(text.substr(0, at), IsWordCharacter) &&
+         host.find('@') == std::string_view::npos && dots >= 1 && dots <= 3 &&
+         std::ssize(split(host, ".")) == dots + 1;
 }
 
 std::vector<std::string_view> split(std::string_view text, std::string_view separators) {

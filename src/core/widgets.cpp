@@ -25,7 +25,8 @@ std::string_view FrameOrFallback(std::string_view frame) {
 }
 
 FramedIcon AddItemIcon(Node& parent, const std::optional<ItemRow>& item, Vec2 position) {
-  return item ? AddFramedIcon(parent, item->Lookface, item->Quality, position) : AddFramedIcon(parent, "", 1, position);
+  return item ? AddFramedIcon(parent, item->Lookface, item->Quality, position)
+              : AddFramedIcon(parent, "", 1, position);
 }
 
 }  // namespace

@@ -38,9 +38,11 @@ Ref<engine::ProgressBar> CreateHorizontalProgressTimer(const Sprite& sprite, flo
 // The label centred on `position`, or, when it is too wide for the view, a strip through which it runs.
 Ref<Node> CreateScrollNode(const Ref<Label>& label, Vec2 position, engine::Size view);
 
-// An edit box for 8 characters, in the place and of the size of a layout's node. The caller adds it to a parent.
+// An edit box for 8 characters, in the place and of the size of a layout's node. The caller adds it to a
+// parent.
 Ref<engine::EditBox> createWithSprite(const Node& place, float font_size, engine::Color color,
-                                      std::string_view placeholder = {}, engine::Color placeholder_color = {});
+                                      std::string_view placeholder = {},
+                                      engine::Color placeholder_color = {});
 
 // Radio tabs: selects the button at `chosen` and none of the others.
 void SelectOneOf(const View& view, const std::vector<std::string>& buttons, int chosen);

@@ -1,6 +1,3 @@
 #pragma once
 
-namespace game {
-
-
-}  // namespace game
+namespace game {}  // namespace game

@@ -5,7 +5,10 @@
 
 namespace game {
 
-void Logo_ShowEvent() { ProgressLoadingShow(); }
+void Logo_ShowEvent() {
+  ProgressLoadingShow();
+  SysConnectLoginServer();
+}
 void LoginMenuShow() {}
 
 }  // namespace game

@@ -18,7 +18,8 @@ engine::Ref<engine::Node> CreateActionNode(const Json& arguments) {
 
 // Whoever waits for the end of something that does not exist is told at once, rather than never.
 template <class Player>
-void Play(Host& host, engine::Node& node, const std::string& name, const std::string& on_end, const Json& report) {
+void Play(Host& host, engine::Node& node, const std::string& name, const std::string& on_end,
+          const Json& report) {
   const auto notify = [on_end, report] { native::Call(on_end, native::Content(report)); };
   if (dynamic_cast<Player&>(node).Play(name, notify)) return;
   engine::log::Warning("There is no animation \"{}\"", name);

@@ -40,9 +40,11 @@ void AddDeviceCalls(Host& host) {
   });
 
   engine::Device& device = host.GetDevice();
-  host.OnCommand("CSysPlayBackgroundMusic", [&device](const Json& arguments) { PlayMusic(device, arguments.at(0)); });
+  host.OnCommand("CSysPlayBackgroundMusic",
+                 [&device](const Json& arguments) { PlayMusic(device, arguments.at(0)); });
   host.OnCommand("CSysStopPlayBackgroundMusic", [&device](const Json&) { device.StopMusic(); });
-  host.OnCommand("CSysShowAppDownloadPage", [&device](const Json& arguments) { OpenPage(device, arguments.at(0)); });
+  host.OnCommand("CSysShowAppDownloadPage",
+                 [&device](const Json& arguments) { OpenPage(device, arguments.at(0)); });
   host.OnCommand("CSysExitGame", [&device](const Json&) { device.Exit(); });
 }
 

@@ -33,7 +33,8 @@ class Host final : public Layer {
   native::Storage& Credentials() override { return *credentials_; }
   void HoldRealm(bool hold) override;
 
-  // For the services. Handlers get the call's arguments, typed as in native/calls.h. Several may take one command.
+  // For the services. Handlers get the call's arguments, typed as in native/calls.h. Several may take one
+  // command.
   void OnCommand(std::string name, std::function<void(const Json&)> handler);
   void OnQuery(std::string name, std::function<Json(const Json&)> handler);
   void OnCreate(std::string name, std::function<engine::Ref<engine::Node>(const Json&)> handler);

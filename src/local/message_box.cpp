@@ -11,15 +11,17 @@ void AddMessageBox(Host& host) {
   });
 }
 
-void ShowMessageBox(Host& host, std::string_view text, std::string_view title, std::function<void()> on_close) {
+void ShowMessageBox(Host& host, std::string_view text, std::string_view title,
+                    std::function<void()> on_close) {
   const auto box = host.ShowSheet("system/MessageBox");
   box->Find<engine::Label>("Title")->SetText(title);
   box->Find<engine::Label>("Text")->SetText(text);
   // Bound to the button itself, since several boxes may be open.
-  box->Find<engine::Button>("Ok")->SetHandler("SystemMessageBoxClick", [box, on_close = std::move(on_close)](int) {
-    box->RemoveFromParent();
-    if (on_close) on_close();
-  });
+  box->Find<engine::Button>("Ok")->SetHandler("SystemMessageBoxClick",
+                                              [box, on_close = std::move(on_close)](int) {
+                                                box->RemoveFromParent();
+                                                if (on_close) on_close();
+                                              });
 }
 
 }  // namespace local

@@ -57,6 +57,7 @@ void RealmLink::ReportUnopened() {
 
 void RealmLink::Disconnect() {
   inbox_.clear();
+  state_.clear();
   if (realm_) realm_->Disconnect();
 }
 
@@ -74,7 +75,9 @@ void RealmLink::Watch(std::string message, std::function<void(const Json&)> watc
   watchers_.emplace(std::move(message), std::move(watcher));
 }
 
-std::string RealmLink::IssueReceipt(int reward_id) { return realm_ && !held_ ? realm_->IssueReceipt(reward_id) : ""; }
+std::string RealmLink::IssueReceipt(int reward_id) {
+  return realm_ && !held_ ? realm_->IssueReceipt(reward_id) : "";
+}
 
 void RealmLink::Receive(std::vector<realm::Message> messages) {
   std::ranges::move(messages, std::back_inserter(inbox_));

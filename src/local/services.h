@@ -13,6 +13,7 @@ void AddAnimations(Host& host);
 void AddDeviceCalls(Host& host);
 void AddMessageBox(Host& host);
 
-void ShowMessageBox(Host& host, std::string_view text, std::string_view title, std::function<void()> on_close = {});
+void ShowMessageBox(Host& host, std::string_view text, std::string_view title,
+                    std::function<void()> on_close = {});
 
 }  // namespace local

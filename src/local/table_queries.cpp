@@ -78,11 +78,15 @@ auto Where(Name table, std::string_view column) {
 }
 
 auto Where(Name table, std::string_view column, std::string_view other_column) {
-  return [=](const Tables& data, int key, int other) { return ListText(data[table].Where(column, key, other_column, other)); };
+  return [=](const Tables& data, int key, int other) {
+    return ListText(data[table].Where(column, key, other_column, other));
+  };
 }
 
 auto IdAtSlot(Name table, std::string_view parent_column) {
-  return [=](const Tables& data, int slot, int parent) { return FirstId(data[table].Where(parent_column, parent, "Place", slot)); };
+  return [=](const Tables& data, int slot, int parent) {
+    return FirstId(data[table].Where(parent_column, parent, "Place", slot));
+  };
 }
 
 auto SlotOf(Name table) {
@@ -98,7 +102,8 @@ std::string FormulasBetween(const Tables& data, int first, int last) {
 
 std::string EffectsOf(const Tables& data, int hero, int type) {
   const tables::Table& effects = data[Name::BattleEffect];
-  return ListText(effects.Where("Hero", effects.Where("Hero", hero).empty() ? kCommonEffectSet : hero, "Type", type));
+  return ListText(
+      effects.Where("Hero", effects.Where("Hero", hero).empty() ? kCommonEffectSet : hero, "Type", type));
 }
 
 std::string ExpenseId(const Tables& data, int type, int level) {

@@ -8,7 +8,8 @@
 #include "native/seam.h"
 
 // Every call that the game makes on the native layer, each under its own name. A request returns nothing; its
-// answer comes to an entry point in a later frame. Heroes and items are named by their bag ids, which are texts.
+// answer comes to an entry point in a later frame. Heroes and items are named by their bag ids, which are
+// texts.
 namespace native {
 
 using Text = std::string_view;
@@ -32,7 +33,10 @@ inline void CSysStopAndClean() { Send(__func__); }
 inline void CSysExitGame() { Send(__func__); }
 inline void CSysShowSdkLoginView() { Send(__func__); }
 inline std::optional<std::string> CSysGetPlatformUserID() { return Ask(__func__).Text(); }
-inline void CSysPay(Text code, Text reward_id, Text role_name, Text reward_name, Text server_id, Text account) { Send(__func__, {code, reward_id, role_name, reward_name, server_id, account}); }
+inline void CSysPay(Text code, Text reward_id, Text role_name, Text reward_name, Text server_id,
+                    Text account) {
+  Send(__func__, {code, reward_id, role_name, reward_name, server_id, account});
+}
 
 struct CWarGameScene {
   static engine::Ref<engine::Node> create() { return Create("CWarGameScene"); }
@@ -43,10 +47,18 @@ struct CWarGameScene {
 inline void CSysNetVersioned(Text version, Text channel) { Send(__func__, {version, channel}); }
 inline void CSysNetServerList() { Send(__func__); }
 inline std::string CLoginGetServerList() { return AskText(__func__); }
-inline void CSysNetRegisterGame(Text user, Text password, Text email, Text phone, Text publisher, Text device, Text server) { Send(__func__, {user, password, email, phone, publisher, device, server}); }
-inline void CSysNetLoginGame(int login_type, Text device, Text user, Text password, Text phone_info, Text path_channel, Text server) { Send(__func__, {login_type, device, user, password, phone_info, path_channel, server}); }
+inline void CSysNetRegisterGame(Text user, Text password, Text email, Text phone, Text publisher, Text device,
+                                Text server) {
+  Send(__func__, {user, password, email, phone, publisher, device, server});
+}
+inline void CSysNetLoginGame(int login_type, Text device, Text user, Text password, Text phone_info,
+                             Text path_channel, Text server) {
+  Send(__func__, {login_type, device, user, password, phone_info, path_channel, server});
+}
 inline std::string CSysGetRandomName(Text kind) { return AskText(__func__, {kind}); }
-inline void CSysNetCreateRole(int sequence, Text name, int hero_item, Text server) { Send(__func__, {sequence, name, hero_item, server}); }
+inline void CSysNetCreateRole(int sequence, Text name, int hero_item, Text server) {
+  Send(__func__, {sequence, name, hero_item, server});
+}
 inline void CSysNetEnterGame(Text host, Text port) { Send(__func__, {host, port}); }
 
 // The player, live.
@@ -72,10 +84,14 @@ inline void CSysNetGoods() { Send(__func__); }
 inline std::string CSysGetGoods() { return AskText(__func__); }
 inline void CSysNetCleanUpPack() { Send(__func__); }
 // An empty `replaced` goes out as the number 0.
-inline void CSysNetPutOnEquipment(Text hero, Text item, Text replaced) { Send(__func__, {hero, item, replaced.empty() ? Argument(0) : Argument(replaced)}); }
+inline void CSysNetPutOnEquipment(Text hero, Text item, Text replaced) {
+  Send(__func__, {hero, item, replaced.empty() ? Argument(0) : Argument(replaced)});
+}
 inline void CSysNetGetOffEquipment(Text hero, Text item) { Send(__func__, {hero, item}); }
 inline void CSysNetSell(Text unit) { Send(__func__, {unit}); }
-inline void CSysNetStrengthen(Text item, int item_type, int level) { Send(__func__, {item, item_type, level}); }
+inline void CSysNetStrengthen(Text item, int item_type, int level) {
+  Send(__func__, {item, item_type, level});
+}
 inline void CSysNetUseItem(Text item) { Send(__func__, {item}); }
 inline void CSysNetCultivate(int shop_id, Text hero) { Send(__func__, {shop_id, hero}); }
 inline void CSysNetCultivateConfirm(int attribute_id, Text hero) { Send(__func__, {attribute_id, hero}); }
@@ -86,7 +102,9 @@ inline void CSysNetBattleArray(int formation_id) { Send(__func__, {formation_id}
 
 // The campaign.
 inline void CSysNetBeginBattle(int copy_id, int stage_id) { Send(__func__, {copy_id, stage_id}); }
-inline void CSysNetSweepBarrier(int copy_id, int stage_id, int count) { Send(__func__, {copy_id, stage_id, count}); }
+inline void CSysNetSweepBarrier(int copy_id, int stage_id, int count) {
+  Send(__func__, {copy_id, stage_id, count});
+}
 
 // The walkable scene.
 inline void CSysNetChangeScene(int map_id) { Send(__func__, {map_id}); }
@@ -115,7 +133,9 @@ inline void CSysNetConfirmAddFriend(Text name) { Send(__func__, {name}); }
 inline void CSysNetRefuseFriendRequest(Text name) { Send(__func__, {name}); }
 inline void CSysNetFindNearby() { Send(__func__); }
 inline void CSysNetSearchFriends(Text name) { Send(__func__, {name}); }
-inline void CSysNetSendChatMessage(int channel, Text target, Text text) { Send(__func__, {channel, target, text}); }
+inline void CSysNetSendChatMessage(int channel, Text target, Text text) {
+  Send(__func__, {channel, target, text});
+}
 inline void CSysNetInviteFriendBoss(int flip_hero_id) { Send(__func__, {flip_hero_id}); }
 inline void CSysNetHelpFriendBoss(Text name, int help_kind) { Send(__func__, {name, help_kind}); }
 
@@ -130,7 +150,9 @@ inline void CSysNetSendPaymentToPlatform(Text code) { Send(__func__, {code}); }
 inline void CSysNetTimerInfo() { Send(__func__); }
 inline void CSysNetRecover(int timer_record) { Send(__func__, {timer_record}); }
 inline void CSysNetOffLineHandOn(int shop_id) { Send(__func__, {shop_id}); }
-inline void CSysNetHandOnReward(int timer_record, int rate_shop_id) { Send(__func__, {timer_record, rate_shop_id}); }
+inline void CSysNetHandOnReward(int timer_record, int rate_shop_id) {
+  Send(__func__, {timer_record, rate_shop_id});
+}
 inline void CSysNetGetReward(int reward_id, int kind) { Send(__func__, {reward_id, kind}); }
 inline void CSysNetDailyLoginInfo() { Send(__func__); }
 inline void CSysNetNotice() { Send(__func__); }
@@ -138,13 +160,25 @@ inline void CSysNetNotice() { Send(__func__); }
 // Animations. `on_end` names the entry point that is called at the end.
 inline engine::Ref<engine::Node> CSysCreateActionNode(Text armature) { return Create(__func__, {armature}); }
 inline void CSysPlayAnimation(engine::Node& node, Text animation) { Command(__func__, node, {animation}); }
-inline void CSysPlayAnimation(engine::Node& node, int id, Text animation, Text on_end) { Command(__func__, node, {id, animation, on_end}); }
-inline void CSysPlayAction(engine::Node& layout, Text timeline, Text on_end) { Command(__func__, layout, {timeline, on_end}); }
+inline void CSysPlayAnimation(engine::Node& node, int id, Text animation, Text on_end) {
+  Command(__func__, node, {id, animation, on_end});
+}
+inline void CSysPlayAction(engine::Node& layout, Text timeline, Text on_end) {
+  Command(__func__, layout, {timeline, on_end});
+}
 
 // Soldiers.
-inline engine::Ref<engine::Node> CSysCreateSoldier(double x, double y, int side, Text title, double max_hp, double hp, Text model) { return Create(__func__, {x, y, side, title, max_hp, hp, model}); }
-inline void CSysExecuteAction(engine::Node& soldier, Text action, engine::Vec2 point, int effect_id, Text on_end) { Command(__func__, soldier, {action, point, effect_id, on_end}); }
-inline void CSysSetBlood(engine::Node& soldier, double taken, int hit_type) { Command(__func__, soldier, {taken, hit_type}); }
+inline engine::Ref<engine::Node> CSysCreateSoldier(double x, double y, int side, Text title, double max_hp,
+                                                   double hp, Text model) {
+  return Create(__func__, {x, y, side, title, max_hp, hp, model});
+}
+inline void CSysExecuteAction(engine::Node& soldier, Text action, engine::Vec2 point, int effect_id,
+                              Text on_end) {
+  Command(__func__, soldier, {action, point, effect_id, on_end});
+}
+inline void CSysSetBlood(engine::Node& soldier, double taken, int hit_type) {
+  Command(__func__, soldier, {taken, hit_type});
+}
 inline void CSysSetSoldierAnimationSpeed(double speed) { Send(__func__, {speed}); }
 
 }  // namespace native

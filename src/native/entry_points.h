@@ -33,7 +33,7 @@ bool Read(const Content& argument, std::string& value);
 bool Read(const Content& argument, Content& value);
 
 template <class Enum>
-  requires std::is_enum_v<Enum>
+requires std::is_enum_v<Enum>
 bool Read(const Content& argument, Enum& value) {
   int code = 0;
   const bool fits = Read(argument, code);

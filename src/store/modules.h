@@ -3,5 +3,5 @@
 namespace game {
 
 void InitGoShopTip();
- 
+
 }  // namespace game

@@ -91,7 +91,8 @@ TEST_F(Overlays, TheBackKeyAsksBeforeLeaving) {
   game.Do("back\nexpect 您确定离开游戏吗\ntap UIBagBreakColseClick");
   EXPECT_THAT(game.Sent("CSysExitGame"), IsEmpty());
   game.Do("back\ntap UIBagBreakConfirmClick");
-  EXPECT_THAT(game.Sent("C"), testing::IsSupersetOf({"CSysStopAndClean()", "ConnectLoginServer()", "CSysExitGame()"}));
+  EXPECT_THAT(game.Sent("C"),
+              testing::IsSupersetOf({"CSysStopAndClean()", "ConnectLoginServer()", "CSysExitGame()"}));
 }
 
 TEST_F(Overlays, TheKickLeavesNothingButItsToast) {

@@ -12,11 +12,13 @@ class Progress : public testing::Test {
   void Unlock(int stage) { game.Do("stub SysGetUnlockCheckPointID " + std::to_string(stage)); }
 
   test::Tables tables{
-      {"BattleScene", R"([{"ID":11,"Copy":3,"Place":1}, {"ID":12,"Copy":3,"Place":3}, {"ID":13,"Copy":3,"Place":3},
+      {"BattleScene",
+       R"([{"ID":11,"Copy":3,"Place":1}, {"ID":12,"Copy":3,"Place":3}, {"ID":13,"Copy":3,"Place":3},
                           {"ID":50,"Copy":9,"Place":0}])"},
       {"CopyScene", R"([{"ID":3,"Type":1,"SceneID":2,"Place":4}, {"ID":9,"Type":2}])"},
       {"Scene", R"([{"ID":1,"StageID":12}, {"ID":2,"StageID":13}])"},
-      {"BattleEffect", R"([{"ID":1,"Hero":0,"Type":1,"Effect":"common"}, {"ID":2,"Hero":7,"Type":1,"Effect":"own"}])"}};
+      {"BattleEffect",
+       R"([{"ID":1,"Hero":0,"Type":1,"Effect":"common"}, {"ID":2,"Hero":7,"Type":1,"Effect":"own"}])"}};
   test::Game game{tables.Options()};
 };
 

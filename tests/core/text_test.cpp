@@ -36,7 +36,9 @@ TEST(Text, MailAddresses) {
   }
 }
 
-TEST(Text, SplitDropsEmptyFields) { EXPECT_THAT(split(",1,2:,3,", ",:"), testing::ElementsAre("1", "2", "3")); }
+TEST(Text, SplitDropsEmptyFields) {
+  EXPECT_THAT(split(",1,2:,3,", ",:"), testing::ElementsAre("1", "2", "3"));
+}
 
 template <class T = double>
 PerAttr<T> Set(std::initializer_list<std::pair<Attr, T>> values) {

@@ -47,7 +47,8 @@ TEST(EntryPoints, AHandlerThatThrowsIsLoggedAndTheNextEventIsHandled) {
   Offer("Thrower", Thrower);
   testing::internal::CaptureStderr();
   game.Do("call Thrower\nback\nexpect 您确定离开游戏吗");
-  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::AllOf(HasSubstr(std::string(40, '-')), HasSubstr("Thrower")));
+  EXPECT_THAT(testing::internal::GetCapturedStderr(),
+              testing::AllOf(HasSubstr(std::string(40, '-')), HasSubstr("Thrower")));
   EXPECT_THAT(game.Driver().TakeErrors(), ElementsAre("a bug"));
 }
 

@@ -7,9 +7,10 @@ namespace {
 
 TEST(Playtest, BadCommandsFailAndTheRunGoesOn) {
   test::Game game;
-  for (const char* command : {"dance", "wait", "wait soon", "wait -1", "tap Nothing", "touch 1", "type 9 x", "hold maybe",
-                              "call QuitGameCallback {}", "stub CSysGetGoods {", "expect no such text", "run nowhere.play",
-                              "layout no/Such", "shot /no/such/folder/a.png"}) {
+  for (const char* command :
+       {"dance", "wait", "wait soon", "wait -1", "tap Nothing", "touch 1", "type 9 x", "hold maybe",
+        "call QuitGameCallback {}", "stub CSysGetGoods {", "expect no such text", "run nowhere.play",
+        "layout no/Such", "shot /no/such/folder/a.png"}) {
     EXPECT_FALSE(game.Try(command)) << command;
   }
   game.Do("expect 1.3.0");

@@ -71,7 +71,8 @@ std::vector<std::string> Game::Screens() {
 }
 
 bool Game::Shown(std::string_view layout) {
-  return std::ranges::any_of(playtest::Showing<engine::Layout>(), [&](const auto& one) { return one->Path() == layout; });
+  return std::ranges::any_of(playtest::Showing<engine::Layout>(),
+                             [&](const auto& one) { return one->Path() == layout; });
 }
 
 Handle<engine::Node> Game::Node(std::string_view name) {

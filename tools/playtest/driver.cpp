@@ -39,7 +39,9 @@ struct Driver::Parts {
     recorder = std::make_unique<Recorder>(*layer);
   }
 
-  std::int64_t Now() const { return kStartTime * kMicroseconds + skipped + frames * kMicroseconds / kFramesPerSecond; }
+  std::int64_t Now() const {
+    return kStartTime * kMicroseconds + skipped + frames * kMicroseconds / kFramesPerSecond;
+  }
 
   Options options;
   std::optional<TempFolder> temporary_home;

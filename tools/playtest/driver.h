@@ -29,7 +29,8 @@ struct Failure : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The real game without a window, on a virtual clock. One exists at a time. Start-up has run, and no frame yet.
+// The real game without a window, on a virtual clock. One exists at a time. Start-up has run, and no frame
+// yet.
 class Driver {
  public:
   explicit Driver(const Options& options);

@@ -25,7 +25,9 @@ std::string_view TrimStart(std::string_view text) {
   return text.substr(std::min(text.find_first_not_of(kBlanks), text.size()));
 }
 
-bool IsCommand(std::string_view line) { return !TrimStart(line).empty() && !TrimStart(line).starts_with('#'); }
+bool IsCommand(std::string_view line) {
+  return !TrimStart(line).empty() && !TrimStart(line).starts_with('#');
+}
 
 Json ParseJson(std::string_view text) {
   return Json::parse(text, [](int depth, Json::parse_event_t, const Json&) {
@@ -35,7 +37,8 @@ Json ParseJson(std::string_view text) {
 }
 
 void Expect(std::string_view text, bool wanted) {
-  if (ShowsText(text) != wanted) throw Failure(fmt::format("{} visible label contains \"{}\"", wanted ? "no" : "a", text));
+  if (ShowsText(text) != wanted)
+    throw Failure(fmt::format("{} visible label contains \"{}\"", wanted ? "no" : "a", text));
 }
 
 void Call(std::string_view name, std::string_view list) {
@@ -51,7 +54,8 @@ void Call(std::string_view name, std::string_view list) {
 // What is left of a command line. Taking what is not there is a Failure.
 class Interpreter::Words {
  public:
-  explicit Words(std::string_view line) : rest_(line.ends_with('\r') ? line.substr(0, line.size() - 1) : line) {}
+  explicit Words(std::string_view line)
+      : rest_(line.ends_with('\r') ? line.substr(0, line.size() - 1) : line) {}
 
   bool Done() const { return TrimStart(rest_).empty(); }
 
@@ -66,7 +70,8 @@ class Interpreter::Words {
   double Number() {
     const std::string_view word = Word();
     const auto number = native::ReadNumber(word);
-    if (!number || std::abs(*number) > kLargestNumber) throw Failure(fmt::format("not a usable number: {}", word));
+    if (!number || std::abs(*number) > kLargestNumber)
+      throw Failure(fmt::format("not a usable number: {}", word));
     return *number;
   }
 
@@ -194,7 +199,8 @@ void Interpreter::RunScript(const std::filesystem::path& file) {
   --depth_;
   folder_ = outer_folder;
   if (answer && !answer->ok) {
-    throw Failure(fmt::format("{}:{}: {}", file.string(), number, Json::parse(answer->line).value("error", "")));
+    throw Failure(
+        fmt::format("{}:{}: {}", file.string(), number, Json::parse(answer->line).value("error", "")));
   }
 }
 

@@ -34,7 +34,8 @@ int main(int argc, char** argv) try {
   app.add_option("--seed", options.seed, "Seed of all chance");
   app.add_option("--channel", options.channel, "Channel id");
   app.add_option("--payment", options.payment, "Payment-service kind")->check(CLI::Range(0, 8));
-  app.add_option("--tables", options.tables, "Folder of tables that replace the shipped ones")->check(CLI::ExistingDirectory);
+  app.add_option("--tables", options.tables, "Folder of tables that replace the shipped ones")
+      ->check(CLI::ExistingDirectory);
   app.add_option("script", script, "Commands (default: standard input)")->check(CLI::ExistingFile);
   try {
     app.parse(argc, argv);

@@ -11,7 +11,8 @@
 namespace playtest {
 namespace {
 
-constexpr auto kExitHandlers = std::to_array<std::string_view>({"UIBagBreakConfirmClick", "UISystemExitClick", "UIUpdateConfirmClick", "UIUpdateCancelClick"});
+constexpr auto kExitHandlers = std::to_array<std::string_view>(
+    {"UIBagBreakConfirmClick", "UISystemExitClick", "UIUpdateConfirmClick", "UIUpdateCancelClick"});
 
 // The same valid text in every box registers an account and logs it in.
 constexpr std::string_view kValidText = "monkey01";
