@@ -1,6 +1,7 @@
 #include "engine/label.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/canvas.h"
 #include "engine/stage.h"
@@ -9,6 +10,7 @@ namespace engine {
 namespace {
 
 constexpr float kLinePitch = 1.3F;
+constexpr float kShrinkStep = 0.97F;
 constexpr float kSmallestFittedSize = 6;
 
 // Of the room that is left over, the share that goes before the text.
@@ -58,7 +60,7 @@ void Label::Typeset() {
   fitted_size_ = font_size_;
   BreakIntoLines();
   while (box_.height > 0 && Measure().height > box_.height && fitted_size_ > kSmallestFittedSize) {
-    fitted_size_ -= 1;
+    fitted_size_ = std::floor(fitted_size_ * kShrinkStep);
     BreakIntoLines();
   }
   if (const float width = Measure().width; box_.width <= 0 && max_width_ > 0 && width > max_width_) {

@@ -49,6 +49,11 @@ bool ParseFlag(std::string_view text) {
   ThrowExpected("true or false", text);
 }
 
+Blend ParseBlend(std::string_view text) {
+  constexpr Named<Blend> kBlends[] = {{"normal", Blend::kNormal}, {"add", Blend::kAdd}};
+  return ParseChoice(kBlends, "blend", text);
+}
+
 Color ParseColor(std::string_view text) {
   const bool opaque = text.size() == 7;
   const char* const last = text.data() + text.size();

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/geometry.h"
+#include "engine/draw_list.h"
 
 // The values that resource files hold. A malformed one is an Error.
 namespace engine {
@@ -18,6 +18,7 @@ std::vector<std::string_view> Words(std::string_view text);
 
 float ParseNumber(std::string_view text);
 bool ParseFlag(std::string_view text);
+Blend ParseBlend(std::string_view text);
 Color ParseColor(std::string_view text);
 
 template <std::size_t N, class Parse = decltype(&ParseNumber)>

@@ -18,7 +18,6 @@ using enum Rig::Property;
 constexpr Named<Rig::Property> kProperties[] = {
     {"x", kX},           {"y", kY},           {"rotation", kRotation}, {"scale", kScale},
     {"scaleX", kScaleX}, {"scaleY", kScaleY}, {"opacity", kOpacity},   {"picture", kPicture}};
-constexpr Named<Blend> kBlends[] = {{"normal", Blend::kNormal}, {"add", Blend::kAdd}};
 
 template <class T, class Parse>
 void Override(T& value, pugi::xml_node node, const char* name, Parse parse) {
@@ -115,8 +114,7 @@ class RigReader {
     Override(bone.rest.scale.y, node, "scaleY");
     Override(bone.rest.opacity, node, "opacity");
     Override(bone.z, node, "z");
-    Override(bone.blend, node, "blend",
-             [](std::string_view text) { return ParseChoice(kBlends, "blend", text); });
+    Override(bone.blend, node, "blend", ParseBlend);
   }
 
   const Frame* FindPicture(std::string_view name) const {

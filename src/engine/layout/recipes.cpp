@@ -23,7 +23,6 @@ constexpr Named<Align> kAligns[] = {
     {"left", Align::kLeft}, {"center", Align::kCentre}, {"right", Align::kRight}};
 constexpr Named<VerticalAlign> kVerticalAligns[] = {
     {"top", VerticalAlign::kTop}, {"center", VerticalAlign::kCentre}, {"bottom", VerticalAlign::kBottom}};
-constexpr Named<Blend> kBlends[] = {{"normal", Blend::kNormal}, {"add", Blend::kAdd}};
 constexpr Named<Direction> kDirections[] = {{"horizontal", Direction::kHorizontal},
                                             {"vertical", Direction::kVertical}};
 
@@ -36,7 +35,7 @@ float Read(const Value& value, As<float>) { return value.Number(); }
 int Read(const Value& value, As<int>) { return value.Integer(); }
 bool Read(const Value& value, As<bool>) { return ParseFlag(value.text); }
 Color Read(const Value& value, As<Color>) { return ParseColor(value.text); }
-Blend Read(const Value& value, As<Blend>) { return ParseChoice(kBlends, "blend", value.text); }
+Blend Read(const Value& value, As<Blend>) { return ParseBlend(value.text); }
 Vec2 Read(const Value& value, As<Vec2>) { return value.Pair(); }
 Size Read(const Value& value, As<Size>) { return {value.Pair().x, value.Pair().y}; }
 std::string Read(const Value& value, As<std::string>) { return value.text; }
@@ -45,6 +44,10 @@ std::string Read(const Value& value, As<std::string_view>) {
   for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at))
     text.replace(at, 2, "\n");
   return text;
+}
+
+Size SizeOf(const Element& element, Size fallback) {
+  return {element.Number("w", fallback.width), element.Number("h", fallback.height)};
 }
 
 // Setters. The tables below give each only to nodes of its class.
@@ -114,8 +117,7 @@ Setter Click(const Value& value, const Element& element) {
 }
 
 Setter ScrolledSize(const Value& /*value*/, const Element& element) {
-  const Size view{element.Number("w", element.ParentSize().width),
-                  element.Number("h", element.ParentSize().height)};
+  const Size view = SizeOf(element, element.ParentSize());
   const Size size{element.Number("contentW", view.width), element.Number("contentH", view.height)};
   return On<ScrollView>([size](ScrollView& scroll) { scroll.Container().SetContentSize(size); });
 }
@@ -204,45 +206,44 @@ Factory Makes(Args... args) {
 }
 
 template <class T>
-Factory Plain(const Element& /*element*/) {
+Factory PlainFactory(const Element& /*element*/) {
   return Makes<T>();
 }
 
 template <class T>
-Factory Pictured(const Element& element) {
+Factory PictureFactory(const Element& element) {
   return Makes<T>(element.Text("image"));
 }
 
-Factory Patch(const Element& element) {
+Factory PatchFactory(const Element& element) {
   const Frame* frame = Stage::Current().GetAssets().Picture(element.Text("image"));
   return Makes<NinePatch>(NameOf(frame), frame != nullptr ? frame->size : Size{});
 }
 
-Factory Clip(const Element& element) {
+Factory ClipFactory(const Element& element) {
   return Makes<ClippingNode>(element["stencil"].text, kStencilThreshold);
 }
 
-Factory Digits(const Element& element) {
+Factory DigitsFactory(const Element& element) {
   const std::string first = element.Text("first", "0");
   if (first.size() != 1) ThrowExpected("one character", first);
   return Makes<CharMapLabel>(element["image"].text, Read(element["glyph"], As<Size>{}), first.front());
 }
 
-Factory Pushable(const Element& element) {
+Factory ButtonFactory(const Element& element) {
   return Makes<Button>(
       Button::Images{element.Text("image"), element.Text("selectedImage"), element.Text("disabledImage")});
 }
 
-Factory Editable(const Element& /*element*/) { return Makes<EditBox>(Size{}); }
+Factory EditBoxFactory(const Element& /*element*/) { return Makes<EditBox>(Size{}); }
 
-Factory Scrolling(const Element& element) {
-  const Size view{element.Number("w", element.ParentSize().width),
-                  element.Number("h", element.ParentSize().height)};
+Factory ScrollFactory(const Element& element) {
+  const Size view = SizeOf(element, element.ParentSize());
   return Makes<ScrollView>(view,
                            ParseChoice(kDirections, "direction", element.Text("direction", "vertical")));
 }
 
-Factory Figure(const Element& element) { return Makes<Skeleton>(element["figure"].text); }
+Factory SkeletonFactory(const Element& element) { return Makes<Skeleton>(element["figure"].text); }
 
 // Where the width or the height that an element leaves out comes from.
 enum class Unsized { kOwn, kParent, kZero };
@@ -254,18 +255,18 @@ struct Kind {
 };
 
 constexpr Named<Kind> kKinds[] = {
-    {"node", {Plain<Node>, Unsized::kParent}},
-    {"layer", {Plain<Layer>, Unsized::kParent, kLayerAttributes}},
-    {"sprite", {Pictured<Sprite>, Unsized::kOwn, kSpriteAttributes}},
-    {"patch", {Patch, Unsized::kOwn, kPatchAttributes}},
-    {"progress", {Pictured<ProgressBar>, Unsized::kOwn, kProgressAttributes}},
-    {"clip", {Clip, Unsized::kOwn, kClipAttributes}},
-    {"label", {Plain<Label>, Unsized::kZero, kLabelAttributes}},
-    {"digits", {Digits, Unsized::kOwn, kDigitsAttributes}},
-    {"button", {Pushable, Unsized::kOwn, kButtonAttributes}},
-    {"editbox", {Editable, Unsized::kParent, kEditBoxAttributes}},
-    {"scroll", {Scrolling, Unsized::kOwn, kScrollAttributes}},
-    {"skeleton", {Figure, Unsized::kOwn, kSkeletonAttributes}},
+    {"node", {PlainFactory<Node>, Unsized::kParent}},
+    {"layer", {PlainFactory<Layer>, Unsized::kParent, kLayerAttributes}},
+    {"sprite", {PictureFactory<Sprite>, Unsized::kOwn, kSpriteAttributes}},
+    {"patch", {PatchFactory, Unsized::kOwn, kPatchAttributes}},
+    {"progress", {PictureFactory<ProgressBar>, Unsized::kOwn, kProgressAttributes}},
+    {"clip", {ClipFactory, Unsized::kOwn, kClipAttributes}},
+    {"label", {PlainFactory<Label>, Unsized::kZero, kLabelAttributes}},
+    {"digits", {DigitsFactory, Unsized::kOwn, kDigitsAttributes}},
+    {"button", {ButtonFactory, Unsized::kOwn, kButtonAttributes}},
+    {"editbox", {EditBoxFactory, Unsized::kParent, kEditBoxAttributes}},
+    {"scroll", {ScrollFactory, Unsized::kOwn, kScrollAttributes}},
+    {"skeleton", {SkeletonFactory, Unsized::kOwn, kSkeletonAttributes}},
 };
 
 void AddSize(Recipe& recipe, Unsized unsized, const Element& element) {
@@ -273,7 +274,7 @@ void AddSize(Recipe& recipe, Unsized unsized, const Element& element) {
   Size size;
   if (unsized == Unsized::kOwn) size = recipe.make()->ContentSize();
   if (unsized == Unsized::kParent) size = element.ParentSize();
-  size = {element.Number("w", size.width), element.Number("h", size.height)};
+  size = SizeOf(element, size);
   recipe.setters.emplace_back([size](Node& node) { node.SetContentSize(size); });
 }
 

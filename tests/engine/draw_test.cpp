@@ -1,0 +1,96 @@
+#include "engine/button.h"
+#include "engine/scroll_view.h"
+#include "engine/sprite.h"
+#include "stage_test.h"
+
+namespace engine {
+namespace {
+
+using DrawTest = StageTest;
+
+TEST_F(DrawTest, LinesBreakAsAReaderExpects) {
+  const struct {
+    std::string text;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"一二三四五六", {"一二三四", "五六"}}, {"一二三四，五", {"一二三", "四，五"}},
+      {"一二三（四）", {"一二三", "（四）"}}, {"获得1200金", {"获得1200", "金"}},
+      {"获得了1200", {"获得了", "1200"}},     {"one two three", {"one two", "three"}},
+      {"abcdefghijk", {"abcdefgh", "ijk"}},   {"a\r\n\nb\tc", {"a", "", "bc"}},
+      {"a\xE4\xB8z\xFF", {"a�z�"}},
+  };
+  for (const auto& [text, expected] : cases) {
+    std::vector<std::string> lines;
+    for (const TextLine& line : BreakLines(DecodeUtf8(text), 4, font)) lines.push_back(EncodeUtf8(line.text));
+    EXPECT_EQ(lines, expected) << text;
+  }
+}
+
+TEST_F(DrawTest, ALabelGrowsAlignsAndShrinksToItsBox) {
+  const auto label = scene->Add<Label>("一二三四五", 20);
+  EXPECT_EQ(label->ContentSize(), (Size{100, 20}));
+  label->SetAnchor({0, 0});
+  label->SetAlign(Align::kRight);
+  label->SetBox({60, 0});
+  EXPECT_FLOAT_EQ(label->ContentSize().height, 46);
+  EXPECT_THAT(Drawn<DrawText>().at(1).transform.Apply({}), IsAt(20, 0));
+  label->SetBox({60, 20});
+  EXPECT_THAT(Drawn<DrawText>(), ElementsAre(testing::Field(&DrawText::font_size, 12)));
+}
+
+TEST_F(DrawTest, ACaptionShrinksToItsButton) {
+  const auto button = scene->Add<Button>(Button::Images{"square.png"});
+  button->Title().SetText("一二三四五");
+  EXPECT_LT(button->Title().ContentSize().width, 30);
+  button->SetContentSize({200, 40});
+  EXPECT_EQ(button->Title().ContentSize().width, 90);
+}
+
+TEST_F(DrawTest, ANinePatchKeepsItsCorners) {
+  scene->Add<NinePatch>("square.png", Size{200, 100})->SetAnchor({0, 0});
+  const auto quads = Drawn<DrawQuad>();
+  ASSERT_EQ(quads.size(), 9U);
+  EXPECT_EQ(quads[0].pixels, (Rect{0, 40, 20, 20}));
+  EXPECT_THAT(quads[0].corners[2], IsAt(10, 10));
+  EXPECT_THAT(quads[8].corners[0], IsAt(190, 90));
+}
+
+TEST_F(DrawTest, BarsAndDigitsCutTheirPictures) {
+  const auto bar = scene->Add<ProgressBar>("square.png");
+  bar->SetPosition({100, 100});
+  bar->SetPercent(25);
+  scene->Add<CharMapLabel>("digits.png", Size{10, 20}, '0')->SetText("x7");
+  const auto quads = Drawn<DrawQuad>();
+  ASSERT_EQ(quads.size(), 2U);
+  EXPECT_EQ(quads[0].pixels, (Rect{0, 0, 15, 60}));
+  EXPECT_EQ(quads[1].pixels, (Rect{140, 100, 20, 40}));
+  bar->SetPercent(NAN);
+  EXPECT_EQ(bar->Percent(), 0);
+}
+
+TEST_F(DrawTest, WhatCannotBeSeenIsLeftOut) {
+  scene->SetOpacity(0.5F);
+  scene->Add<Sprite>("square.png")->SetPosition({900, 0});
+  const auto view = scene->Add<ScrollView>(Size{100, 100}, Direction::kVertical);
+  view->Container().Add<Sprite>("square.png")->SetPosition({200, 50});
+  view->Container().Add<Sprite>("square.png")->SetPosition({110, 50});
+  const auto quads = Drawn<DrawQuad>();
+  ASSERT_EQ(quads.size(), 1U);
+  EXPECT_THAT(quads[0].corners[0], IsAt(95, 35));
+  EXPECT_EQ(quads[0].color.a, 127);
+}
+
+TEST_F(DrawTest, ARenderTextureOutlivesWhatWasStamped) {
+  const auto texture = scene->Add<RenderTexture>(Size{100, 40});
+  texture->SetPosition({250, 120});
+  texture->Stamp(*Make<Label>("一二三四五六", 10));
+  const auto texts = Drawn<DrawText>();
+  ASSERT_EQ(texts.size(), 1U);
+  EXPECT_EQ(EncodeUtf8(texts[0].text), "一二三四五六");
+  EXPECT_THAT(texts[0].transform.Apply({}), IsAt(170, 95));
+  EXPECT_EQ(Drawn<PushClip>().at(0).rect, (Rect{200, 100, 100, 40}));
+}
+
+}  // namespace
+
+}  // namespace engine
