@@ -40,7 +40,7 @@ void InitHub() {}
 
 void InitBattle() {}
 
-void InitHeroes() {}
+void InitHeroes() { InitBagAnswers(); }
 
 void InitStore() { InitGoShopTip(); }
 

@@ -1,3 +1,7 @@
 #pragma once
 
-namespace game {}  // namespace game
+namespace game {
+
+void InitBagAnswers();
+
+}  // namespace game

@@ -2,9 +2,13 @@
 #include "core/bridge.h"
 #include "core/features.h"
 #include "core/overlays.h"
+#include "heroes/bag_screen.h"
+#include "heroes/hero_popup.h"
 
 namespace game {
 
+void UIBagInlayClick() {}
+void UISysBagHeroTipShow(const UnitId&, std::optional<bool>) {}
 void SysBagShow() {}
 void UISysFormationShow() {}
 void SysBagShowSouls() {}
