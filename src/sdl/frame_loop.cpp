@@ -10,7 +10,7 @@ namespace {
 
 using Seconds = std::chrono::duration<float>;
 
-constexpr float kLongestStep = 0.1f;
+constexpr float kLongestStep = 0.05f;
 constexpr float kLongestSleep = 60;
 
 bool SpoilsThePicture(const SDL_Event& event) {
