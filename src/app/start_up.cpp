@@ -40,7 +40,11 @@ void InitHub() {}
 
 void InitBattle() {}
 
-void InitHeroes() { InitBagAnswers(); }
+void InitHeroes() {
+  InitHeroStrip();
+  InitItemPopup();
+  InitBagAnswers();
+}
 
 void InitStore() { InitGoShopTip(); }
 

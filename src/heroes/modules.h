@@ -3,5 +3,7 @@
 namespace game {
 
 void InitBagAnswers();
+void InitHeroStrip();
+void InitItemPopup();
 
 }  // namespace game

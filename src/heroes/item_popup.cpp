@@ -1,0 +1,135 @@
+#include "heroes/item_popup.h"
+
+#include <fmt/format.h>
+
+#include "core/bridge.h"
+#include "core/features.h"
+#include "core/overlays.h"
+#include "core/power.h"
+#include "core/static_tables.h"
+#include "core/text.h"
+#include "core/widgets.h"
+#include "heroes/modules.h"
+
+namespace game {
+namespace {
+
+constexpr double kFullRebate = 100;
+
+Screen popup{"ccbitem/UIItemShopbuy", "UIItemShopEquipLayer"};
+// What the buy or the receive button acts on.
+std::optional<int> mUIShopItemCurSaveID;
+
+void SetDescription(std::string_view text) {
+  popup.SetText("UIItemShopbuyDescribe", fmt::format("介绍:{}", text));
+}
+
+void RefreshUIShopEquipAttr(int item_id) {
+  const AttrSet attrs = SysGetItemAttrByItemID(item_id);
+  int lines = 0;
+  for (const Attr attr : kAttrs) {
+    if (attrs[attr].value_or(0) <= 0) continue;
+    popup.SetText(Numbered("UIItemNatureTTF{}", ++lines),
+                  fmt::format("{}:{}", gAttrChnName(attr), NumberText(*attrs[attr])));
+  }
+  popup.SetVisible("NoAttributes", lines == 0);
+}
+
+// An item without a row shows the fallback icon and no texts.
+ItemRow DrawItem(int item_id) {
+  ItemRow item = SysGetItemInfo(item_id).value_or(ItemRow{});
+  popup.SetText("UIItemShopbuyNameTTF", item.Name);
+  popup.Node("UIItemShopbuyNameTTF")->SetColor(gQualityColor(item.Quality));
+  SetDescription(item.Describe);
+  RefreshUIShopEquipAttr(item_id);
+  const auto marker = popup.Node("UIItemShopEquipImg");
+  CreateItemAndQualitySprite(item_id, marker->Position(), *marker->Parent());
+  return item;
+}
+
+void DrawPlainGoods(const ShopRow& goods, std::string_view name, std::string_view description) {
+  popup.SetText("UIItemShopbuyNameTTF", name);
+  SetDescription(description);
+  popup.SetVisible("UIItemShopbuyLevelChnTTF", false);
+  const auto marker = popup.Node("UIItemShopEquipImg");
+  marker->Parent()->AddChild(CreateSpriteIcon(IconName(goods.Lookface)))->SetPosition(marker->Position());
+}
+
+void UISysCommonItemRefresh(int item_id) {
+  DrawItem(item_id);
+  for (const char* node :
+       {"UIItemShopbuyLevelChnTTF", "UIItemShopbuyLayer", "UIItemShopInlayLayer", "UIItemBossReceiveLayer"}) {
+    popup.SetVisible(node, false);
+  }
+}
+
+void UISysShopItemRefresh(const ShopRow& goods) {
+  const auto reward = First(SysGetRewardRows(kAward.Reward, goods.Item));
+  if (!reward) {
+    DrawPlainGoods(goods, goods.Name, goods.Name);
+  } else if (reward->Type == gRewardType::ITEMS) {
+    popup.SetNumber("UIItemShopbuyLevelTTF", DrawItem(reward->Num).Level);
+  } else if (reward->Type == gRewardType::PHYSICAL) {
+    DrawPlainGoods(goods, "回复体力", fmt::format("为您的英雄回复{}体力", reward->Num));
+  } else {
+    DrawPlainGoods(goods, "增加经验", fmt::format("为您的英雄增加{}经验", reward->Num));
+  }
+  popup.SetText("UIItemShopbuyPriceTTF", "价格:" + NumberText(goods.Number * goods.Rebate / kFullRebate));
+}
+
+void UIItemShopInlayClick() { UISysShopEquipHide(); }
+
+void UIItemShopbuyClick() {
+  if (mUIShopItemCurSaveID) {
+    SysNetBuy(*mUIShopItemCurSaveID);
+    NetLoadingShow();
+  }
+  UISysShopEquipHide();
+}
+
+void UIItemBossReceiveClick() {
+  if (mUIShopItemCurSaveID) UIBossAwardFormula();
+  UISysShopEquipHide();
+}
+
+}  // namespace
+
+void InitItemPopup() {
+  mUIShopItemCurSaveID.reset();
+  popup.OnRemoved([] { mUIShopItemCurSaveID.reset(); });
+  popup.Bind({{"UIItemShopbuyCloseClick", UISysShopEquipHide},
+              {"UIItemShopInlayClick", UIItemShopInlayClick},
+              {"UIItemShopbuyClick", UIItemShopbuyClick},
+              {"UIItemBossReceiveClick", UIItemBossReceiveClick}});
+}
+
+void UISysCommonItemShow(int item_id) {
+  popup.Replace();
+  UISysCommonItemRefresh(item_id);
+}
+
+void UISysShopBuyItemShow(int shop_id) {
+  const auto goods = SysGetShopRow(shop_id);
+  if (!goods) return;
+  popup.Replace();
+  UISysShopItemRefresh(*goods);
+  mUIShopItemCurSaveID = shop_id;
+}
+
+void UISysShopInlayShow(const UnitId& gem) {
+  const GoodsEntry* entry = Find(gBagGoods, gem);
+  if (!entry) return;
+  UISysCommonItemShow(entry->gItemId);
+  popup.SetVisible("UIItemShopInlayLayer", true);
+}
+
+void UISysBossAwardShow(int item_id, bool can_receive) {
+  UISysCommonItemShow(item_id);
+  popup.SetVisible("UIItemBossReceiveLayer", true);
+  popup.SetEnabled("UIItemBossReceiveBtn", can_receive);
+  mUIShopItemCurSaveID = item_id;
+}
+
+void UISysShopEquipHide() { popup.Hide(); }
+
+}  // namespace game
