@@ -36,7 +36,12 @@ void InitCore(std::uint64_t seed) {
 
 void InitLaunch() {}
 
-void InitHub() {}
+void InitHub() {
+  InitMainPage();
+  InitSettingsScreen();
+  InitAnnouncement();
+  InitNotice();
+}
 
 void InitBattle() {}
 

@@ -6,5 +6,6 @@
 namespace game::config {
 
 inline constexpr std::string_view kServiceHotline = "555-0100";
+inline constexpr std::string_view kMoreGamesAddress = "https://games.example.com/";
 
 }  // namespace game::config

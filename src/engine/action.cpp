@@ -45,9 +45,11 @@ Action MoveBy(float seconds, Vec2 offset, Ease ease) {
   return Action({seconds, ease, [path](Node& node) { return Displace(node, path); }});
 }
 
-Action ScaleTo(float seconds, float scale, Ease ease) {
+Action ScaleTo(float seconds, float scale, Ease ease) { return ScaleTo(seconds, {scale, scale}, ease); }
+
+Action ScaleTo(float seconds, Vec2 scale, Ease ease) {
   const auto begin = [scale](Node& node) -> Tween {
-    return [&node, scale, from = node.Scale()](float t) { node.SetScale(Lerp(from, {scale, scale}, t)); };
+    return [&node, scale, from = node.Scale()](float t) { node.SetScale(Lerp(from, scale, t)); };
   };
   return Action({seconds, ease, begin});
 }

@@ -1,3 +1,10 @@
 #pragma once
 
-namespace game {}  // namespace game
+namespace game {
+
+void InitMainPage();
+void InitSettingsScreen();
+void InitAnnouncement();
+void InitNotice();
+
+}  // namespace game

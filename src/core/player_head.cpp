@@ -1,0 +1,88 @@
+#include "core/player_head.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "core/bridge.h"
+#include "core/definitions.h"
+#include "core/widgets.h"
+
+namespace game {
+namespace {
+
+using engine::CharMapLabel;
+
+constexpr engine::Size kDigitSize{10, 15};
+constexpr int kExpLabelTag = 1;
+constexpr int kEnergyBarTag = 3;
+constexpr int kExpBarTag = 4;
+constexpr int kAboveBarZ = 1;
+
+Handle<CharMapLabel> AddDigits(Node& holder) {
+  auto digits = holder.Add<CharMapLabel>("ResIcon/number_ttf.png", kDigitSize, '0');
+  digits->SetAnchor({0, 0.5F});
+  return digits;
+}
+
+void RemoveTagged(Node& parent, int tag) {
+  if (const auto child = parent.ChildByTag(tag)) child->RemoveFromParent();
+}
+
+// Multiplied first: 29 / 100 * 100 would round down to 28.
+double Percent(std::int64_t value, std::int64_t maximum) {
+  if (maximum <= 0) return 0;
+  return std::clamp(static_cast<double>(value) * 100 / static_cast<double>(maximum), 0.0, 100.0);
+}
+
+// The layout's sprite only says how the bar looks and where it lies.
+void ReplaceBar(Sprite& pattern, int tag, double percent) {
+  Node& parent = *pattern.Parent();
+  RemoveTagged(parent, tag);
+  parent.AddChild(CreateHorizontalProgressTimer(pattern, static_cast<float>(percent), pattern.Position()))
+      ->SetTag(tag);
+  pattern.SetVisible(false);
+}
+
+void SetOverBar(CharMapLabel& label, Vec2 anchor, std::int64_t value) {
+  label.SetAnchor(anchor);
+  label.SetText(std::to_string(value));
+  label.Parent()->SetZOrder(kAboveBarZ);
+}
+
+}  // namespace
+
+HeadLabels UICreateHeadLabel(const View& view) {
+  const auto exp_holder = view.Node("UIHeadExpNode");  // its percent sign stays
+  RemoveTagged(*exp_holder, kExpLabelTag);
+  HeadLabels labels{.level = AddDigits(*view.Emptied("UIHeadLvNode")),
+                    .exp = AddDigits(*exp_holder),
+                    .energy = AddDigits(*view.Emptied("UIHeadEnergyNode")),
+                    .gems = AddDigits(*view.Emptied("UIHeadGemNode")),
+                    .gold = AddDigits(*view.Emptied("UIHeadGoldNode")),
+                    .fight = AddDigits(*view.Emptied("UIHeadFightNode")),
+                    .vip = AddDigits(*view.Emptied("UIHeadVipNode"))};
+  labels.exp->SetTag(kExpLabelTag);
+  return labels;
+}
+
+void RefreshHeroInfo(const View& view, const HeadLabels& labels) {
+  view.Emptied("UIItemMenuHeadIconNode")->AddChild(CreateSpriteIcon(IconName(SysGetMySelfHeadIcon())));
+
+  labels.fight->SetText(std::to_string(SysGetMySelfFightingCapacity()));
+  labels.vip->SetText(std::to_string(SysGetMySelfVip()));
+  labels.gold->SetText(std::to_string(SysGetMySelfGold()));
+  labels.gems->SetText(std::to_string(SysGetMySelfGems()));
+  labels.level->SetText(std::to_string(SysGetMySelfLevel()));
+
+  const std::int64_t energy = SysGetMySelfVit();
+  ReplaceBar(*view.Node<Sprite>("UIItemMenuHeadEngProgress"), kEnergyBarTag,
+             Percent(energy, SysGetMySelfMaxVit()));
+  SetOverBar(*labels.energy, engine::kCentreAnchor, energy);
+
+  const double exp = Percent(SysGetMySelfExp(), SysGetMySelfMaxExp());
+  ReplaceBar(*view.Node<Sprite>("UIItemMenuHeadExpProgress"), kExpBarTag, exp);
+  SetOverBar(*labels.exp, {1, 0.5F}, static_cast<std::int64_t>(std::floor(exp)));
+}
+
+}  // namespace game

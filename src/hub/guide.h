@@ -1,0 +1,9 @@
+#pragma once
+
+#include "core/features.h"
+
+namespace game {
+
+bool IsPlayerGuideOver(PlayerGuideKey step);
+
+}  // namespace game

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string_view>
+
+// The marquee: system messages that run across the top of the screen, one after another.
+namespace game {
+
+void InsertNoticeCache(std::string_view text);
+bool IsNoticeRunning();
+// Starts showing the queue; it stops by itself when the queue is empty.
+void UINoticeShowConstant();
+
+}  // namespace game
