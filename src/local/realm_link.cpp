@@ -29,6 +29,8 @@ RealmLink::RealmLink(Host& host) : host_(host) {
 
 void RealmLink::Open() {
   const Options& options = host_.GetOptions();
+  std::error_code reported_by_the_realm;
+  std::filesystem::create_directories(options.home, reported_by_the_realm);
   try {
     realm_ = std::make_unique<realm::Realm>(
         options.home / "realm.db", host_.GetTables(),

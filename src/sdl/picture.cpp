@@ -8,6 +8,8 @@
 namespace sdl {
 
 Picture::Picture(const std::filesystem::path& png) {
+  // SDL_image starts itself on first use, which two threads must not do at once.
+  [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG);
   const std::string failure = "cannot decode " + png.string();
   surface_.reset(Require(IMG_Load(png.c_str()), failure));
   if (surface_->format->format != kFormat) {
@@ -23,8 +25,9 @@ void Picture::BleedEdges() {
   // Whether anything shows in each column of three rows, with a blank column at either end.
   std::vector<Uint8> shows(Width() + 2);
   for (int y = 0; y < Height(); ++y) {
-    const std::span above = Row(std::max(y - 1, 0));
     const std::span row = Row(y);
+    if (std::ranges::find(row, SDL_ALPHA_TRANSPARENT, &SDL_Color::a) == row.end()) continue;
+    const std::span above = Row(std::max(y - 1, 0));
     const std::span below = Row(std::min(y + 1, Height() - 1));
     for (std::size_t x = 0; x < row.size(); ++x) shows[x + 1] = above[x].a | row[x].a | below[x].a;
     for (std::size_t x = 0; x < row.size(); ++x) {

@@ -29,7 +29,7 @@ Renderer::Renderer(SDL_Window* window, Font& font)
 void Renderer::Draw(const engine::DrawList& list) {
   const SDL_Point size = OutputSize();
   viewport_ = Viewport(size.x, size.y);
-  textures_.BeginFrame();
+  textures_.BeginFrame(list);
   text_.BeginFrame();
   canvas_.Begin(viewport_.ToPixels(kDesignArea));
   for (const engine::DrawCommand& command : list) {

@@ -2,10 +2,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <future>
 #include <unordered_map>
 
 #include "engine/draw_list.h"
 #include "sdl/handles.h"
+#include "sdl/picture.h"
 
 namespace sdl {
 
@@ -17,7 +19,8 @@ class TextureCache {
 
   explicit TextureCache(SDL_Renderer* renderer, std::size_t budget = kDefaultBudget);
 
-  void BeginFrame() { ++frame_; }
+  // Loads what the frame lacks, several files at a time.
+  void BeginFrame(const engine::DrawList& list);
   // Valid until the next frame begins. Null for a file that cannot be decoded, which is logged once.
   SDL_Texture* Get(const engine::Texture& texture);
   std::size_t Bytes() const { return bytes_; }
@@ -29,7 +32,7 @@ class TextureCache {
     std::uint64_t last_frame = 0;
   };
 
-  Entry Load(const engine::Texture& texture);
+  void Fill(const engine::Texture& texture, std::future<Picture> decoding);
   void MakeRoom(std::size_t bytes);
 
   SDL_Renderer* renderer_;

@@ -219,12 +219,13 @@ TEST_P(RendererTest, TexturesLeaveOldestFirstButNeverDuringTheirFrame) {
   const std::array textures{Paint("0.png", WhiteDisc), Paint("1.png", WhiteDisc), Paint("2.png", WhiteDisc)};
   TextureCache cache(Driver(), 2 * kBytes);
   for (const int next : {0, 1, 0, 2}) {
-    cache.BeginFrame();
-    cache.Get(textures[next]);
+    cache.BeginFrame({Show(textures[next], kDesignArea)});
   }
   EXPECT_EQ(cache.Bytes(), 2 * kBytes);
 
   std::filesystem::remove(textures[0].file);
+  cache.BeginFrame(
+      {Show(textures[1], kDesignArea), Show(textures[0], kDesignArea), Show(textures[2], kDesignArea)});
   for (const Texture& texture : textures) EXPECT_NE(cache.Get(texture), nullptr);
   EXPECT_EQ(cache.Bytes(), 3 * kBytes);
 }

@@ -4,6 +4,7 @@ source "$(dirname "$0")/desktop.sh"
 
 start env SDL_AUDIODRIVER=none "$1" --home "$scratch/home"
 [[ $(xdotool getwindowname "$window") == "隼符传 Kestrune" ]] || fail "wrong title"
+[[ -f $scratch/home/realm.db ]] || fail "no realm in a home that was not there"
 letterbox
 kill -TERM "$program"
 await_clean_exit
