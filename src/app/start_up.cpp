@@ -34,7 +34,14 @@ void InitCore(std::uint64_t seed) {
   }
 }
 
-void InitLaunch() {}
+void InitLaunch() {
+  InitRoad();
+  InitSelectServer();
+  InitLoginMenu();
+  InitAccountScreens();
+  InitLogin();
+  InitCreateRole();
+}
 
 void InitHub() {
   InitMainPage();

@@ -1,3 +1,12 @@
 #pragma once
 
-namespace game {}  // namespace game
+namespace game {
+
+void InitRoad();
+void InitSelectServer();
+void InitLoginMenu();
+void InitAccountScreens();
+void InitLogin();
+void InitCreateRole();
+
+}  // namespace game

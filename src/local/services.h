@@ -12,6 +12,8 @@ void AddTableQueries(Host& host);
 void AddAnimations(Host& host);
 void AddDeviceCalls(Host& host);
 void AddMessageBox(Host& host);
+void AddResourceLoader(Host& host);
+void AddChannelLogin(Host& host);
 
 void ShowMessageBox(Host& host, std::string_view text, std::string_view title,
                     std::function<void()> on_close = {});

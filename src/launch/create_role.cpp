@@ -1,0 +1,141 @@
+#include <array>
+
+#include "core/bridge.h"
+#include "core/globals.h"
+#include "core/overlays.h"
+#include "core/widgets.h"
+#include "launch/login.h"
+#include "launch/modules.h"
+#include "launch/screens.h"
+#include "native/entry_points.h"
+
+namespace game {
+namespace {
+
+enum class CreateRoleStatus {
+  RETCODE_FAILED,
+  RETCODE_SUCCESS,
+  RETCODE_TOOLONGNAME,
+  RETCODE_ILLEGAL_CHAR,
+  RETCODE_OCCUPIED_NAME,
+};
+
+struct Card {
+  int hero_id;
+  std::string_view armature;
+};
+
+constexpr int kCards = 3;
+constexpr std::array<Card, kCards> RoleList{{{115, "fangzhang"}, {169, "qingshuang"}, {175, "chijiang"}}};
+constexpr int kDefaultCard = 2;
+
+constexpr std::string_view ANIMATION_NAME_FIGHTSTAND = "fightstand";
+constexpr std::string_view ANIMATION_NAME_ATTACK = "attack";
+
+constexpr int kCreateSequence = 10086;
+constexpr float kNameFontSize = 24;
+constexpr engine::Color kNameColor{255, 0, 0};
+constexpr engine::Color kPlaceholderColor{255, 255, 255};
+
+Screen screen{"ccblogin/UICreateRole", "UICreatRoleLayer"};
+
+struct State {
+  Handle<engine::EditBox> mIdEditBox;
+  std::array<Handle<Node>, kCards> figures;
+  int picked_card = kDefaultCard;  // from 1; it outlives the screen
+  bool IsRunAction = false;        // the die is rolling
+} state;
+
+void DrawRandomName() {
+  if (state.mIdEditBox) state.mIdEditBox->SetValue(LoginGetRandomName("M"));
+}
+
+void LightPickedCard() {
+  for (int card = 1; card <= kCards; ++card) {
+    screen.SetSelected(Numbered("UICreatRole{}Card", card), card == state.picked_card);
+    screen.SetVisible(Numbered("Card{}Light", card), card == state.picked_card);
+  }
+  screen.Node<engine::Layout>("Cards")->Play(Numbered("Pick{}", state.picked_card));
+}
+
+void UICreatRoleCardClick(int picked) {
+  state.picked_card = picked;
+  for (int card = 1; card <= kCards; ++card) {
+    if (const auto& figure = state.figures[card - 1]) {
+      SysPlayAnimation(*figure, card == picked ? ANIMATION_NAME_ATTACK : ANIMATION_NAME_FIGHTSTAND);
+    }
+  }
+  LightPickedCard();
+}
+
+void UICreatRoleRandomNameBtnClick() {
+  if (state.IsRunAction) return;
+  screen.Play("RandName", "CreatRoleRandNameCallback");
+  state.IsRunAction = true;
+}
+
+void CreatRoleRandNameCallback() {
+  if (screen.Shown()) DrawRandomName();
+  state.IsRunAction = false;
+}
+
+void CreatRoleClick() {
+  const std::string& name = state.mIdEditBox->Value();
+  if (name.empty()) return ToastShow("昵称不能为空啊");
+  NetLoadingShow();
+  native::CSysNetCreateRole(kCreateSequence, name, RoleList[state.picked_card - 1].hero_id, gTempServerID);
+}
+
+void CreatRoleHide() { screen.Hide(); }
+
+void ConnectCreatRoleCallback(CreateRoleStatus status) {
+  NetLoadingHide();
+  LoginMenuHide();
+  switch (status) {
+    case CreateRoleStatus::RETCODE_SUCCESS:
+      CreatRoleHide();
+      return EnterChosenServer();
+    case CreateRoleStatus::RETCODE_TOOLONGNAME:
+      return ToastShow("名字过长");
+    case CreateRoleStatus::RETCODE_ILLEGAL_CHAR:
+      return ToastShow("名字包含不合法字符");
+    case CreateRoleStatus::RETCODE_OCCUPIED_NAME:
+      return ToastShow("角色名已被占用");
+    default:
+      return ToastShow("创建失败");
+  }
+}
+
+void AddFigures() {
+  for (int card = 1; card <= kCards; ++card) {
+    const auto figure = SysCreateActionNode(RoleList[card - 1].armature);
+    if (!figure) continue;
+    SysPlayAnimation(*figure, ANIMATION_NAME_FIGHTSTAND);
+    state.figures[card - 1] = screen.Node(Numbered("mCreateRole{}ArmatureLayer", card))->AddChild(figure);
+  }
+}
+
+}  // namespace
+
+void InitCreateRole() {
+  state = {};
+  screen.BindNumbered("UICreatRole{}CardClick", kCards, UICreatRoleCardClick);
+  screen.Bind(
+      {{"UICreatRoleRandomNameBtnClick", UICreatRoleRandomNameBtnClick}, {"CreatRoleClick", CreatRoleClick}});
+  // The timeline's end never comes once the screen is gone.
+  screen.OnRemoved([] { state.IsRunAction = false; });
+  native::Offer("ConnectCreatRoleCallback", ConnectCreatRoleCallback);
+  native::Offer("CreatRoleRandNameCallback", CreatRoleRandNameCallback);
+}
+
+void CreatRoleShow() {
+  if (!screen.Show()) return;
+  state.mIdEditBox = screen.Node("UICreatRoleNode")
+                         ->AddChild(createWithSprite(*screen.Node("nameEditorBoxBack"), kNameFontSize,
+                                                     kNameColor, "游戏昵称: ", kPlaceholderColor));
+  DrawRandomName();
+  AddFigures();
+  LightPickedCard();
+}
+
+}  // namespace game

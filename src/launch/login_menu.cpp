@@ -1,0 +1,122 @@
+#include <utility>
+
+#include "core/features.h"
+#include "core/globals.h"
+#include "core/overlays.h"
+#include "core/screen.h"
+#include "core/settings.h"
+#include "core/status.h"
+#include "core/texts.h"
+#include "launch/login.h"
+#include "launch/modules.h"
+#include "launch/screens.h"
+#include "launch/server_list.h"
+#include "native/calls.h"
+#include "native/entry_points.h"
+
+namespace game {
+namespace {
+
+constexpr float kRebuildSeconds = 3;
+
+Screen menu{"ccblogin/UILoginMenu", "UILoginMenuLayer"};
+
+struct State {
+  bool ServerInitStatus = false;  // a server list has arrived
+  engine::TimerId rebuild_timer = engine::TimerId::kNone;
+} state;
+
+bool IsMigu() { return PaymentKind() == kPaymentType::PAYMENT_SDK_MIGU; }
+
+void SetServerRow(std::string_view text, bool enabled) {
+  menu.SetText("UILoginMenuSelectServerLabel", text);
+  menu.SetEnabled("UILoginMenuServiceBtn", enabled);
+}
+
+void ReflashServerList() {
+  if (gTempServerName.empty()) {
+    if (const auto server = SysGetRecommendServer()) ChooseServer(*server);
+  }
+  SetServerRow(ServerTitle(gTempServerID, gTempServerName), true);
+}
+
+void ServerListShow() {
+  if (state.ServerInitStatus) {
+    ReflashServerList();
+  } else {
+    SetServerRow(gLoadingServerList, false);
+  }
+}
+
+void ConnectServerListCallback(int status) {
+  if (status != SUCCESS_CODE) return ToastShow(GetErrTips(status));
+  state.ServerInitStatus = true;
+  ReflashServerList();
+}
+
+void Menu_colse() { Timers().Cancel(std::exchange(state.rebuild_timer, engine::TimerId::kNone)); }
+
+void Menu_TimeOut() {
+  LoginMenuHide();
+  LoginMenuShow();
+}
+
+void Menu_Start(float seconds) {
+  Menu_colse();
+  state.rebuild_timer = Timers().After(seconds, Menu_TimeOut);
+}
+
+void LeaveMenu() {
+  LoginMenuHide();
+  SysClearScreen();
+}
+
+void UILoginMenuAccountBtnClick() {
+  if (IsMigu()) return;
+  if (IsQihooChannel()) return native::CSysShowSdkLoginView();
+  LeaveMenu();
+  AccountLoginShow();
+}
+
+void UILoginMenuStartGameClick() {
+  if (!SysIsServerOpen(gTempServerID)) {
+    ToastShow("该服务器已关闭，请重新选择服务器！");
+  } else if (IsMigu()) {
+    RegisterMiguUser();
+  } else if (IsQihooChannel()) {
+    native::CSysShowSdkLoginView();
+  } else {
+    LogIn();
+  }
+}
+
+void UILoginMenuServiceBtnClick() {
+  LeaveMenu();
+  SelectServerShow();
+}
+
+}  // namespace
+
+void InitLoginMenu() {
+  state = {};
+  menu.Bind({{"UILoginMenuAccountBtnClick", UILoginMenuAccountBtnClick},
+             {"UILoginMenuStartGameClick", UILoginMenuStartGameClick},
+             {"UILoginMenuServiceBtnClick", UILoginMenuServiceBtnClick}});
+  native::Offer("ConnectServerListCallback", ConnectServerListCallback);
+}
+
+void LoginMenuShow() {
+  SysClearScreen();
+  menu.Show();
+  menu.SetText("UIVersionTTF", g_GameClientVersion);
+  SysLoadServerData();
+  ServerListShow();
+  if (IsQihooChannel()) Menu_Start(kRebuildSeconds);
+}
+
+void LoginMenuHide() {
+  menu.Hide();
+  Menu_colse();
+}
+
+}  // namespace game

@@ -1,0 +1,88 @@
+#include "core/features.h"
+#include "core/globals.h"
+#include "core/overlays.h"
+#include "core/screen.h"
+#include "core/settings.h"
+#include "engine/scroll_view.h"
+#include "launch/modules.h"
+#include "launch/screens.h"
+#include "launch/server_list.h"
+
+namespace game {
+namespace {
+
+constexpr engine::Size kRowSize{20, 60};  // the table gives a row its width
+
+Screen screen{"ccblogin/UISelectServer", "UISelectServerLayer"};
+
+void SelectServerHide() { screen.Hide(); }
+
+void UISelectServerCloseBtnClick() {
+  SelectServerHide();
+  LoginMenuShow();
+}
+
+std::optional<ServerEntry> ServerOfRow(int row) {
+  const ServerList list = SysGetServerList();
+  if (row < 0 || row >= std::ssize(list.servers)) return std::nullopt;
+  return list.servers[row];
+}
+
+void UISelectServerListClick(int row) {
+  const auto server = ServerOfRow(row);
+  const bool refused = server && server->status == ChannelStatus::kMaintenance;
+  if (server && !refused) {
+    ChooseServer(*server);
+    SysSaveServerData();
+  }
+  UISelectServerCloseBtnClick();
+  if (refused) ToastShow("服务器维护中......");
+}
+
+View UISelectServerSubCreate(const ServerEntry& server, Node& parent) {
+  const View row = View::Load("ccblogin/UISelectServerSub", parent);
+  row.SetText("ServerName", ServerTitle(server.number, server.name));
+  const bool closed = server.status == ChannelStatus::kMaintenance;
+  row.Node<Sprite>("ServerStatus")->SetImage(closed ? "img_epair.png" : "img_smooth.png");
+  row.SetVisible("ClosedCaption", closed);
+  row.SetVisible("OpenCaption", !closed);
+  row.SetVisible("RecommendedMark", server.recommended);
+  return row;
+}
+
+void BuildRow(Node& cell, int index) {
+  const auto server = ServerOfRow(index);
+  if (!server) return;
+  const auto button = UISelectServerSubCreate(*server, cell).Node<Button>("ServerBtn");
+  button->SetTag(index);
+  button->SetSelected(server->number == gTempServerID);
+  button->SetHandler("UISelectServerListClick", UISelectServerListClick);
+}
+
+void RefreshLastLoginServer(std::string_view number) {
+  const auto server = number.empty() ? std::nullopt : SysGetServer(number);
+  screen.SetVisible("NoLastLoginCaption", !server);
+  if (!server) return;
+  UISelectServerSubCreate(*server, *screen.Emptied("UILastLoginLayer")).Node("ServerBtn")->RemoveFromParent();
+}
+
+}  // namespace
+
+void InitSelectServer() { screen.Bind({{"UISelectServerCloseBtnClick", UISelectServerCloseBtnClick}}); }
+
+void SelectServerShow() {
+  if (!screen.Show()) return;
+  const int rows = SysGetServerList().serverNum;
+  engine::TableSource source;
+  source.cell_size = kRowSize;
+  source.count = [rows] { return rows; };
+  source.build = BuildRow;
+  source.tap = [](Node&, int row, engine::Vec2) { UISelectServerListClick(row); };
+
+  const auto area = screen.Node("UIselectServerLayer");
+  area->Add<engine::TableView>(area->ContentSize(), engine::Direction::kVertical, std::move(source))->Reload();
+  screen.SetVisible("NoServersCaption", rows == 0);
+  RefreshLastLoginServer(SysLoadLastLoginServer());
+}
+
+}  // namespace game
