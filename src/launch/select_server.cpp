@@ -80,7 +80,8 @@ void SelectServerShow() {
   source.tap = [](Node&, int row, engine::Vec2) { UISelectServerListClick(row); };
 
   const auto area = screen.Node("UIselectServerLayer");
-  area->Add<engine::TableView>(area->ContentSize(), engine::Direction::kVertical, std::move(source))->Reload();
+  area->Add<engine::TableView>(area->ContentSize(), engine::Direction::kVertical, std::move(source))
+      ->Reload();
   screen.SetVisible("NoServersCaption", rows == 0);
   RefreshLastLoginServer(SysLoadLastLoginServer());
 }
