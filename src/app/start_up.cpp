@@ -55,10 +55,15 @@ void InitBattle() {}
 void InitHeroes() {
   InitHeroStrip();
   InitItemPopup();
+  InitFormation();
   InitBagAnswers();
 }
 
-void InitStore() { InitGoShopTip(); }
+void InitStore() {
+  InitGoShopTip();
+  InitShop();
+  InitRecharge();
+}
 
 void OnKey(engine::Key key) {
   if (key != engine::Key::kBack) return;

@@ -9,6 +9,7 @@
 #include "core/static_tables.h"
 #include "core/text.h"
 #include "core/widgets.h"
+#include "heroes/bag_screen.h"
 #include "heroes/modules.h"
 
 namespace game {
@@ -77,7 +78,10 @@ void UISysShopItemRefresh(const ShopRow& goods) {
   popup.SetText("UIItemShopbuyPriceTTF", "价格:" + NumberText(goods.Number * goods.Rebate / kFullRebate));
 }
 
-void UIItemShopInlayClick() { UISysShopEquipHide(); }
+void UIItemShopInlayClick() {
+  UIBagInlayClick();
+  UISysShopEquipHide();
+}
 
 void UIItemShopbuyClick() {
   if (mUIShopItemCurSaveID) {

@@ -3,6 +3,7 @@
 namespace game {
 
 void InitBagAnswers();
+void InitFormation();
 void InitHeroStrip();
 void InitItemPopup();
 

@@ -10,7 +10,6 @@ namespace game {
 void UIBagInlayClick() {}
 void UISysBagHeroTipShow(const UnitId&, std::optional<bool>) {}
 void SysBagShow() {}
-void UISysFormationShow() {}
 void SysBagShowSouls() {}
 void SysBagShowInlay() {}
 void LogicConfirmStrengthen(const UnitId&, gItemType, int) {}

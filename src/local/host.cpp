@@ -33,6 +33,7 @@ std::unique_ptr<Layer> OpenLayer(const Options& options, engine::Device& device)
   AddAnimations(*host);
   AddDeviceCalls(*host);
   AddMessageBox(*host);
+  AddPaymentSheet(*host);
   AddResourceLoader(*host);
   AddChannelLogin(*host);
   return host;

@@ -12,6 +12,7 @@ void AddTableQueries(Host& host);
 void AddAnimations(Host& host);
 void AddDeviceCalls(Host& host);
 void AddMessageBox(Host& host);
+void AddPaymentSheet(Host& host);
 void AddResourceLoader(Host& host);
 void AddChannelLogin(Host& host);
 

@@ -3,5 +3,7 @@
 namespace game {
 
 void InitGoShopTip();
+void InitRecharge();
+void InitShop();
 
 }  // namespace game

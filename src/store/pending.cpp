@@ -7,8 +7,6 @@ namespace game {
 
 void UISysHeroEggShow() {}
 void SysCopyCombineShow() {}
-void UISysShopShow() {}
-void UISysIapShow() {}
 void UIBossAwardFormula() {}
 
 }  // namespace game
