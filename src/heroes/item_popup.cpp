@@ -16,6 +16,7 @@ namespace game {
 namespace {
 
 constexpr double kFullRebate = 100;
+constexpr int kPaidInDiamonds = 1;  // a shop row's `Type`
 
 Screen popup{"ccbitem/UIItemShopbuy", "UIItemShopEquipLayer"};
 // What the buy or the receive button acts on.
@@ -76,6 +77,7 @@ void UISysShopItemRefresh(const ShopRow& goods) {
     DrawPlainGoods(goods, "增加经验", fmt::format("为您的英雄增加{}经验", reward->Num));
   }
   popup.SetText("UIItemShopbuyPriceTTF", "价格:" + NumberText(goods.Number * goods.Rebate / kFullRebate));
+  if (goods.Type == kPaidInDiamonds) popup.Node<Sprite>("Currency")->SetImage("mark_diamond.png");
 }
 
 void UIItemShopInlayClick() {
@@ -110,6 +112,7 @@ void InitItemPopup() {
 void UISysCommonItemShow(int item_id) {
   popup.Replace();
   UISysCommonItemRefresh(item_id);
+  popup.SetVisible("Tailpiece", true);
 }
 
 void UISysShopBuyItemShow(int shop_id) {
@@ -123,12 +126,14 @@ void UISysShopBuyItemShow(int shop_id) {
 void UISysShopInlayShow(const UnitId& gem) {
   const GoodsEntry* entry = Find(gBagGoods, gem);
   if (!entry) return;
-  UISysCommonItemShow(entry->gItemId);
+  popup.Replace();
+  UISysCommonItemRefresh(entry->gItemId);
   popup.SetVisible("UIItemShopInlayLayer", true);
 }
 
 void UISysBossAwardShow(int item_id, bool can_receive) {
-  UISysCommonItemShow(item_id);
+  popup.Replace();
+  UISysCommonItemRefresh(item_id);
   popup.SetVisible("UIItemBossReceiveLayer", true);
   popup.SetEnabled("UIItemBossReceiveBtn", can_receive);
   mUIShopItemCurSaveID = item_id;
