@@ -48,6 +48,15 @@ void InitHub() {
   InitSettingsScreen();
   InitAnnouncement();
   InitNotice();
+  InitGuide();
+  InitTaskLists();
+  InitTaskRequests();
+  InitAutoWay();
+  InitTaskScreen();
+  InitTaskRows();
+  InitNpcDialogue();
+  InitWorldMap();
+  InitTransport();
 }
 
 void InitBattle() {}

@@ -65,6 +65,8 @@ enum class PlayerGuideKey {
 void PlayerGuideShow(PlayerGuideKey step);
 // Unless the step is done.
 void PlayerGuideShowOnce(PlayerGuideKey step);
+// Lifts a step that is waiting above the screens that have opened since.
+void PlayerGuideToFront();
 
 // Task progress: the enemies of a won battle, those of a swept stage, and what the bag holds.
 void LogicTaskMonsterKill(const BagList& enemies);

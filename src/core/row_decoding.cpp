@@ -99,7 +99,8 @@ void Decode(const Content& json, ReceiveRow& row) {
 }
 
 void Decode(const Content& json, NpcRow& row) {
-  Read(json, kNpc.ID, row.ID, kNpc.Name, row.Name, kNpc.Lookface, row.Lookface, kNpc.SceneID, row.SceneID);
+  Read(json, kNpc.ID, row.ID, kNpc.Name, row.Name, kNpc.Lookface, row.Lookface, kNpc.SceneID, row.SceneID,
+       kNpc.DoingMessage, row.DoingMessage);
 }
 
 void Decode(const Content& json, SynthesisRow& row) {

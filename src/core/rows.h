@@ -131,6 +131,7 @@ struct NpcRow {
   std::string Name;
   std::string Lookface;
   int SceneID = 0;
+  std::string DoingMessage;  // its greeting
 };
 
 struct SynthesisRow {

@@ -6,5 +6,14 @@ void InitMainPage();
 void InitSettingsScreen();
 void InitAnnouncement();
 void InitNotice();
+void InitGuide();
+void InitTaskLists();
+void InitTaskRequests();
+void InitAutoWay();
+void InitTaskScreen();
+void InitTaskRows();
+void InitNpcDialogue();
+void InitWorldMap();
+void InitTransport();
 
 }  // namespace game
