@@ -39,8 +39,10 @@ double Percent(std::int64_t value, std::int64_t maximum) {
 void ReplaceBar(Sprite& pattern, int tag, double percent) {
   Node& parent = *pattern.Parent();
   RemoveTagged(parent, tag);
-  parent.AddChild(CreateHorizontalProgressTimer(pattern, static_cast<float>(percent), pattern.Position()))
-      ->SetTag(tag);
+  const auto bar = CreateHorizontalProgressTimer(pattern, static_cast<float>(percent), pattern.Position());
+  bar->SetColor(pattern.GetColor());
+  bar->SetTag(tag);
+  parent.AddChild(bar);
   pattern.SetVisible(false);
 }
 

@@ -10,6 +10,11 @@ Layer::Layer() {
 
 std::string_view Layer::Type() const { return "layer"; }
 
+bool Layer::HidesAllBehind() const {
+  constexpr Rect kScreen = RectOf(kDesignSize);
+  return blocking_ && GetColor().a == Color().a && ScreenBox().Intersection(kScreen) == kScreen;
+}
+
 void Layer::Draw(Canvas& canvas, const Pen& pen) const {
   canvas.Fill(pen, RectOf(ContentSize()), GetColor());
   Node::Draw(canvas, pen);

@@ -47,6 +47,7 @@ void Node::Adopt(Ref<Node> child, int z_order) {
 void Node::Insert(Ref<Node> child) {
   const auto rank = [](const Ref<Node>& node) { return std::pair(node->z_order_, node->arrival_); };
   child->parent_ = this;
+  child->covered_ = false;
   child->Invalidate();
   const auto place = std::ranges::upper_bound(children_, rank(child), {}, rank);
   children_.insert(place, std::move(child));
@@ -164,14 +165,31 @@ bool Node::ContainsScreenPoint(Vec2 screen) const { return RectOf(size_).Contain
 
 // Drawing
 
+bool Node::Seen() const {
+  for (const Node* node = this; node != nullptr; node = node->parent_) {
+    if (!node->visible_ || node->covered_) return false;
+  }
+  return in_scene_;
+}
+
+bool Node::MarkCovered() {
+  if (!visible_) return false;
+  bool covered = false;
+  for (auto child = children_.rbegin(); child != children_.rend(); ++child) {
+    (*child)->covered_ = covered;
+    covered = covered || (*child)->MarkCovered();
+  }
+  return opacity_ == 1 && (covered || HidesAllBehind());
+}
+
 void Node::Invalidate() const {
   if (!in_scene_) return;
   Stage& stage = Stage::Current();
-  stage.needs_draw_ = stage.needs_draw_ || Showing();
+  stage.needs_draw_ = stage.needs_draw_ || Seen();
 }
 
 void Node::Render(Canvas& canvas, const Pen& pen) const {
-  if (!visible_ || opacity_ == 0) return;
+  if (!visible_ || covered_ || opacity_ == 0) return;
   Draw(canvas, {pen.transform * ParentTransform(), pen.opacity * opacity_, pen.brightness});
 }
 
@@ -209,7 +227,7 @@ void Node::Advance(float seconds) {
 float Node::IdleSeconds() const {
   if (update_) return 0;
   float idle = ticking_ ? SecondsToNextTick() : kLongestIdle;
-  for (const auto& action : actions_) idle = std::min(idle, action->IdleSeconds(Showing()));
+  for (const auto& action : actions_) idle = std::min(idle, action->IdleSeconds(Seen()));
   return idle;
 }
 

@@ -96,6 +96,8 @@ class Node : public std::enable_shared_from_this<Node> {
   void SetVisible(bool visible);
   // In the scene, and visible with all its ancestors.
   bool Showing() const;
+  // Showing, and not behind a full screen when the stage was last drawn. Only what is seen asks for frames.
+  bool Seen() const;
 
   // From the node's own coordinates to its parent's, and to the screen's.
   const Transform& ParentTransform() const;
@@ -122,6 +124,8 @@ class Node : public std::enable_shared_from_this<Node> {
  protected:
   // Draws the children. An override draws the node's own look first.
   virtual void Draw(Canvas& canvas, const Pen& pen) const;
+  // Whether nothing that is drawn before it can be seen.
+  virtual bool HidesAllBehind() const { return false; }
   // The node's look has changed.
   void Invalidate() const;
 
@@ -154,6 +158,8 @@ class Node : public std::enable_shared_from_this<Node> {
   static void Retire(Ref<Node> node);
   void Stop(Hooks& hooks);
   void SetInScene(bool in_scene);
+  // Marks what a full screen in this subtree hides of it, and returns whether there is one.
+  bool MarkCovered();
 
   bool Busy() const { return ticking_ || update_ || !actions_.empty(); }
   void Advance(float seconds);
@@ -176,6 +182,7 @@ class Node : public std::enable_shared_from_this<Node> {
   Color color_;
   bool visible_ = true;
   bool in_scene_ = false;
+  bool covered_ = false;
   bool ticking_ = false;
   mutable bool transform_stale_ = false;
   mutable Transform transform_;
@@ -199,6 +206,8 @@ class Layer : public Node {
 
  protected:
   void Draw(Canvas& canvas, const Pen& pen) const override;
+  // A blocking layer of a solid colour that fills the screen does.
+  bool HidesAllBehind() const override;
 
  private:
   bool blocking_ = false;

@@ -95,7 +95,7 @@ void Skeleton::Tick(float seconds) {
 }
 
 float Skeleton::SecondsToNextTick() const {
-  return speed_ > 0 ? playhead_.IdleSeconds(Showing()) / speed_ : kLongestIdle;
+  return speed_ > 0 ? playhead_.IdleSeconds(Seen()) / speed_ : kLongestIdle;
 }
 
 std::vector<BonePose> Skeleton::Pose() const {

@@ -109,7 +109,10 @@ void Stage::Update(float seconds, float stall) {
 const DrawList& Stage::Draw() {
   draw_list_.clear();
   Canvas canvas(draw_list_, RectOf(kDesignSize));
-  if (scene_) scene_->Render(canvas, {});
+  if (scene_) {
+    scene_->MarkCovered();
+    scene_->Render(canvas, {});
+  }
   needs_draw_ = false;
   return draw_list_;
 }

@@ -61,7 +61,7 @@ float TimelinePlayer::IdleSeconds() const {
     // A hidden target still needs frames if the timeline itself is about to show it.
     const bool may_show = timeline_->channels[i].property == Timeline::Property::kVisible;
     const Handle<Node> node = may_show && targets_[i] ? targets_[i]->Parent() : targets_[i];
-    seen = node && node->Showing();
+    seen = node && node->Seen();
   }
   return playhead_.IdleSeconds(seen);
 }

@@ -34,6 +34,7 @@ std::unique_ptr<Layer> OpenLayer(const Options& options, engine::Device& device)
   AddDeviceCalls(*host);
   AddMessageBox(*host);
   AddPaymentSheet(*host);
+  AddWalkableScene(*host);
   AddResourceLoader(*host);
   AddChannelLogin(*host);
   return host;

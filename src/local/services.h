@@ -13,6 +13,7 @@ void AddAnimations(Host& host);
 void AddDeviceCalls(Host& host);
 void AddMessageBox(Host& host);
 void AddPaymentSheet(Host& host);
+void AddWalkableScene(Host& host);
 void AddResourceLoader(Host& host);
 void AddChannelLogin(Host& host);
 
