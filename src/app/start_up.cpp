@@ -57,9 +57,17 @@ void InitHub() {
   InitNpcDialogue();
   InitWorldMap();
   InitTransport();
+  InitSignIn();
+  InitRewards();
+  InitHangUp();
+  InitEnergy();
 }
 
-void InitBattle() {}
+void InitBattle() {
+  InitCopyScreen();
+  InitStageScreen();
+  InitSweepDialog();
+}
 
 void InitHeroes() {
   InitHeroStrip();

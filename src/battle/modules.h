@@ -1,3 +1,9 @@
 #pragma once
 
-namespace game {}  // namespace game
+namespace game {
+
+void InitCopyScreen();
+void InitStageScreen();
+void InitSweepDialog();
+
+}  // namespace game

@@ -58,7 +58,7 @@ void Decode(const Content& json, StageRow& row) {
 
 void Decode(const Content& json, CopyRow& row) {
   Read(json, kCopy.ID, row.ID, kCopy.Name, row.Name, kCopy.MapID, row.MapID, kCopy.Type, row.Type,
-       kCopy.Place, row.Place);
+       kCopy.Place, row.Place, kCopy.Desc, row.Desc);
 }
 
 void Decode(const Content& json, MapRow& row) {

@@ -59,6 +59,7 @@ struct CopyRow {
   int MapID = 0;
   gCopyType Type{};
   int Place = 0;
+  std::string Desc;
 };
 
 struct MapRow {

@@ -2,10 +2,12 @@
 
 #include <optional>
 
+// The hang-up: a paid idle period that yields experience.
 namespace game {
 
-// The timer kind of the current hang-up.
+// The timer kind of the hang-up that is running or waits for its harvest.
 std::optional<int> LogicOfflineGetTimerID();
+
 void UISysOffLineShow();
 void UISysOfflineAwardShow();
 

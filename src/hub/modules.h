@@ -15,5 +15,9 @@ void InitTaskRows();
 void InitNpcDialogue();
 void InitWorldMap();
 void InitTransport();
+void InitSignIn();
+void InitRewards();
+void InitHangUp();
+void InitEnergy();
 
 }  // namespace game

@@ -1,0 +1,183 @@
+#include "hub/hang_up.h"
+
+#include <array>
+
+#include "core/bridge.h"
+#include "core/features.h"
+#include "core/overlays.h"
+#include "core/static_tables.h"
+#include "core/status.h"
+#include "core/text.h"
+#include "core/widgets.h"
+#include "hub/main_page.h"
+#include "hub/modules.h"
+#include "native/entry_points.h"
+
+namespace game {
+namespace {
+
+// A kind is both the `Shop` row that starts a hang-up and the `Timer` row that then runs.
+struct Duration {
+  int gold_kind;
+  int diamond_kind;
+};
+constexpr std::array<Duration, 3> OfflineIDs{{{23, 20}, {24, 21}, {25, 22}}};
+
+// A paid harvest is the `Shop` row that lies this far past the kind.
+enum class Harvest { kFree = 0, kDouble = 6, kEarly = 12 };
+
+struct HangUp {
+  int record_id = 0;
+  int kind = 0;
+  int seconds_left = 0;
+
+  int ShopRowOf(Harvest harvest) const {
+    return harvest == Harvest::kFree ? 0 : kind + static_cast<int>(harvest);
+  }
+};
+
+Screen start_screen{"ccbbag/UIOffline", "UIOfflineLayer"};
+Screen award_screen{"ccbbag/UIOfflineAward", "UIOfflineAwardLayer"};
+
+struct State {
+  std::optional<HangUp> current;
+  Duration chosen{};
+} state;
+
+// A missing row costs and yields nothing.
+
+double LogicOfflineGetCost(int shop_id) {
+  const auto row = SysGetShopRow(shop_id);
+  return row ? row->Number : 0;
+}
+
+RewardRow FirstRewardOf(int group) {
+  return First(SysGetRewardRows(kAward.Reward, group)).value_or(RewardRow());
+}
+
+double LogicOfflineGetAwardByTimerID(int kind) {
+  const auto timer = SysGetTimerRow(kind);
+  return timer ? FirstRewardOf(timer->Result).Num : 0;
+}
+
+double LogicOfflineGetAwardByShopID(int shop_id) {
+  const auto row = SysGetShopRow(shop_id);
+  if (!row) return 0;
+  const RewardRow reward = FirstRewardOf(row->Item);
+  if (reward.Type == gRewardType::TIMER) return LogicOfflineGetAwardByTimerID(reward.Num);
+  return reward.Type == gRewardType::EXP ? reward.Num : 0;
+}
+
+// The start screen.
+
+void UIOfflineRefresh() {
+  const auto [gold_kind, diamond_kind] = state.chosen;
+  start_screen.SetNumber("UIOfflineGoldTTF", LogicOfflineGetCost(gold_kind));
+  start_screen.SetNumber("UIOfflineGetEXPTTF", LogicOfflineGetAwardByShopID(gold_kind));
+  start_screen.SetNumber("UIOfflineGemTTF", LogicOfflineGetCost(diamond_kind));
+  start_screen.SetNumber("UIOfflineMoreEXPTTF", LogicOfflineGetAwardByShopID(diamond_kind));
+}
+
+void ChooseHours(int hours) {
+  SelectOneOf(start_screen, {"UIOfflineOneHourBtn", "UIOfflineTwoHourBtn", "UIOfflineThreeHourBtn"},
+              hours - 1);
+  state.chosen = OfflineIDs.at(hours - 1);
+  UIOfflineRefresh();
+}
+
+void UISysOffLineHide() { start_screen.Hide(); }
+
+void UIOfflineCloseClick() {
+  UISysOffLineHide();
+  MainPageShow();
+}
+
+void UIOfflineCallBack(int status) {
+  if (status != SUCCESS_CODE) return ToastShow(GetErrTips(status));
+  UISysOffLineHide();
+  UISysOfflineAwardShow();
+}
+
+// The award screen.
+
+void UISysOfflineRefreshLeftTime(int seconds) {
+  award_screen.SetText("UIOfflineAwardTimeLeftTTF", getTimeStringFormat(seconds));
+}
+
+void UISysOfflineAwardRefresh(const HangUp& hang_up) {
+  const bool finished = hang_up.seconds_left <= 0;
+  const int paid_row = hang_up.ShopRowOf(finished ? Harvest::kDouble : Harvest::kEarly);
+  const double own_yield = LogicOfflineGetAwardByTimerID(hang_up.kind);
+  const double paid_yield = own_yield + LogicOfflineGetAwardByShopID(paid_row);
+  if (finished) {
+    award_screen.SetNumber("UIOfflineAwardEXPTTF", own_yield);
+    award_screen.SetNumber("UIOfflineAwardCost2TTF", LogicOfflineGetCost(paid_row));
+    award_screen.SetNumber("UIOfflineAwardMoreEXPTTF", paid_yield);
+  } else {
+    award_screen.SetNumber("UIOfflineAwardCostTTF", LogicOfflineGetCost(paid_row));
+    award_screen.SetNumber("UIOfflineAwardEXPTTF", paid_yield);
+  }
+  award_screen.SetVisible("UIOfflineHarvestLayer", finished);
+  award_screen.SetEnabled("UIOfflineDoubleHarvestBtn", finished);
+  award_screen.SetVisible("UIOfflineDiamondHarvestLayer", !finished);
+  UISysOfflineRefreshLeftTime(hang_up.seconds_left);
+}
+
+void RequestHarvest(Harvest harvest) {
+  if (state.current) SysNetRewardOfHandOn(state.current->record_id, state.current->ShopRowOf(harvest));
+}
+
+void UISysOfflineAwardHide() { award_screen.Hide(); }
+
+void UIOfflineAwardCloseClick() {
+  UISysOfflineAwardHide();
+  MainPageShow();
+}
+
+void UIOfflineAwardCallBack(int status) {
+  if (status != SUCCESS_CODE) return ToastShow(GetErrTips(status));
+  UISysOfflineAwardHide();
+  state.current.reset();
+  MainPageShow();
+}
+
+}  // namespace
+
+void InitHangUp() {
+  state = {};
+  start_screen.Bind({{"UIOfflineOneHourClick", [] { ChooseHours(1); }},
+                     {"UIOfflineTwoHourClick", [] { ChooseHours(2); }},
+                     {"UIOfflineThreeHourClick", [] { ChooseHours(3); }},
+                     {"UIOfflineGoldStartClick", [] { SysNetOffLineHandOn(state.chosen.gold_kind); }},
+                     {"UIOfflineGemStartClick", [] { SysNetOffLineHandOn(state.chosen.diamond_kind); }},
+                     {"UIOfflineCloseClick", UIOfflineCloseClick}});
+  award_screen.Bind({{"UIOfflineHarvestClick", [] { RequestHarvest(Harvest::kFree); }},
+                     {"UIOfflineDoubleHarvestClick", [] { RequestHarvest(Harvest::kDouble); }},
+                     {"UIOfflineDiamondHarvestClick", [] { RequestHarvest(Harvest::kEarly); }},
+                     {"UIOfflineAwardCloseClick", UIOfflineAwardCloseClick}});
+  native::Offer("LogicOfflineTick", LogicOfflineTick);
+  native::Offer("UIOfflineCallBack", UIOfflineCallBack);
+  native::Offer("UIOfflineAwardCallBack", UIOfflineAwardCallBack);
+}
+
+std::optional<int> LogicOfflineGetTimerID() {
+  if (!state.current) return std::nullopt;
+  return state.current->kind;
+}
+
+void LogicOfflineTick(int record_id, int timer_kind, int seconds_left) {
+  state.current = HangUp{record_id, timer_kind, seconds_left};
+  UISysOfflineRefreshLeftTime(seconds_left);
+  MainPage().SetText("UIItemMenuOfflineTimerTimeTTF", getTimeStringFormat(seconds_left));
+}
+
+void UISysOffLineShow() {
+  if (start_screen.Show()) ChooseHours(1);
+}
+
+// Running or finished is settled here; from then on only the countdown follows the ticks.
+void UISysOfflineAwardShow() {
+  if (award_screen.Show() && state.current) UISysOfflineAwardRefresh(*state.current);
+}
+
+}  // namespace game
