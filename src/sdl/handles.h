@@ -39,6 +39,14 @@ inline void Require(int status, std::string_view what) {
   if (status < 0) throw Failure(what);
 }
 
+// Ends with a thread that SDL did not start, and frees what SDL kept for it, such as its last error.
+struct ThreadGuard {
+  ThreadGuard() = default;
+  ~ThreadGuard() { SDL_TLSCleanup(); }
+  ThreadGuard(const ThreadGuard&) = delete;
+  ThreadGuard& operator=(const ThreadGuard&) = delete;
+};
+
 // Keeps a part of SDL running. SDL counts its users, so several may overlap.
 class Subsystem {
  public:

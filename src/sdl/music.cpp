@@ -67,6 +67,7 @@ std::optional<fs::path> Music::AwaitChange(const std::stop_token& stop, const fs
 }
 
 void Music::Serve(const std::stop_token& stop) {
+  const ThreadGuard guard;
   try {
     Mixer mixer;
     fs::path playing;

@@ -20,10 +20,13 @@ void ReturnLargeBlocksWhenFreed() {
 #endif
 }
 
-Picture Decode(const engine::Texture* texture) {
-  Picture picture(texture->file);
-  picture.BleedEdges();
-  return picture;
+std::future<Picture> StartDecoding(const engine::Texture& texture) {
+  return std::async(std::launch::async, [&texture] {
+    const ThreadGuard guard;
+    Picture picture(texture.file);
+    picture.BleedEdges();
+    return picture;
+  });
 }
 
 }  // namespace
@@ -48,7 +51,7 @@ void TextureCache::BeginFrame(const engine::DrawList& list) {
   std::vector<std::future<Picture>> decoding;
   for (std::size_t next = 0; next < missing.size(); ++next) {
     while (decoding.size() < std::min(missing.size(), next + kDecodersAtOnce)) {
-      decoding.push_back(std::async(Decode, missing[decoding.size()]));
+      decoding.push_back(StartDecoding(*missing[decoding.size()]));
     }
     Fill(*missing[next], std::move(decoding[next]));
   }
@@ -57,7 +60,7 @@ void TextureCache::BeginFrame(const engine::DrawList& list) {
 SDL_Texture* TextureCache::Get(const engine::Texture& texture) {
   const auto [entry, is_new] = entries_.try_emplace(&texture);
   entry->second.last_frame = frame_;
-  if (is_new) Fill(texture, std::async(std::launch::deferred, Decode, &texture));
+  if (is_new) Fill(texture, StartDecoding(texture));
   return entry->second.texture.get();
 }
 
