@@ -73,6 +73,14 @@ void InitHeroes() {
   InitHeroStrip();
   InitItemPopup();
   InitFormation();
+  InitBagScreen();
+  InitHeroPane();
+  InitItemGrid();
+  InitCultivation();
+  InitGemInlay();
+  InitSoulInlay();
+  InitBagPopups();
+  InitHeroPopup();
   InitBagAnswers();
 }
 

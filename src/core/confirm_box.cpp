@@ -74,7 +74,7 @@ void UISysStrengthenConfirmTipShow(const UnitId& equipment, gItemType type, int 
 void UISysCultivateConfirmTipShow(enumCultivateType kind, int shop_id, const UnitId& hero, double cost) {
   const std::string text = kind == enumCultivateType::GOLD ? fmt::format(gGoldCultivateConfirmStr, cost)
                                                            : fmt::format(gGemCultivateConfirmStr, cost);
-  UISysGameTipShow(text, [=] { SysNetCultivate(shop_id, hero); });
+  UISysGameTipShow(text, [=] { LogicConfirmCultivate(shop_id, hero); });
 }
 
 void UISysFriendCaptureBossTipShow(int flip_hero_id) {

@@ -1,0 +1,148 @@
+#include "heroes/bag_screen.h"
+
+#include "core/features.h"
+#include "heroes/bag_popups.h"
+#include "heroes/bag_tabs.h"
+#include "heroes/bag_widgets.h"
+#include "heroes/hero_strip.h"
+#include "heroes/modules.h"
+
+namespace game {
+namespace {
+
+using enum enumUIBagPageIndex;
+
+struct Tab {
+  enumUIBagPageIndex index;
+  std::string_view button;
+  PlayerGuideKey guide;
+  bool has_grid;  // the tabs that have it keep one grid between them
+  void (*show)();
+  void (*draw_hero)();
+};
+
+constexpr std::array<Tab, 5> kTabs{{
+    {EQUIP, "UIBagBagBtn", PlayerGuideKey::OpenBag, true, SysBagRoleShow, SysBagRoleRefresh},
+    {HERO, "UIBagHeroBtn", PlayerGuideKey::BagHero, true, SysBagRoleShow, SysBagRoleRefresh},
+    {CULTIVATE, "UIBagFosterBtn", PlayerGuideKey::Cultivate, true, UISysBagCultivateShow,
+     SysBagCultivateRefresh},
+    {MOHUN, "UIBagMuhonBtn", PlayerGuideKey::Wuhun, false, UISysMohunShow, UISysMohunRefreshLeftItem},
+    {INLAY, "UIBagInlayBtn", PlayerGuideKey::Inlay, false, UISysInlayShow, nullptr},
+}};
+
+Screen bag{"ccbbag/UIBag", "UIBagMenuLayer"};
+
+struct State {
+  const Tab* tab = nullptr;  // exactly while the bag is shown
+  View left_pane;
+} state;
+
+void SysBagItemShow(enumUIBagPageIndex index) {
+  if (CurrentBagTab() == index) return;
+  const bool had_grid = state.tab != nullptr && state.tab->has_grid;
+  for (const Tab& tab : kTabs) {
+    bag.SetSelected(tab.button, tab.index == index);
+    if (tab.index == index) state.tab = &tab;
+  }
+  state.tab->show();
+  if (state.tab->has_grid && !had_grid) SysBagRoleRightItemShow();
+}
+
+void SwitchTo(enumUIBagPageIndex index) {
+  if (!bag.Shown()) return;
+  SysBagItemShow(index);
+  if (index != EQUIP) PlayerGuideShowOnce(state.tab->guide);
+}
+
+void LogicBagOnTouchHeroCell(const UnitId& hero) {
+  mUIBagCurShowHeroID = hero;
+  state.tab->draw_hero();
+}
+
+void UIBagMenuCloseClick() {
+  SysBagHide();
+  MainPageShow();
+  PlayerGuideShowOnce(PlayerGuideKey::CloseBag);
+}
+
+void ClearUIBag() {
+  state = {};
+  mUIBagCurShowHeroID.reset();
+  ClearUIBagWeaponTips();
+}
+
+}  // namespace
+
+void InitBagScreen() {
+  state = {};
+  bag.Bind({{"UIBagMenuCloseClick", UIBagMenuCloseClick},
+            {"UIBagMenuhelpClick", [] { PlayerGuideShow(state.tab->guide); }},
+            {"UIBagBagClick", [] { SwitchTo(EQUIP); }},
+            {"UIBagHeroClick", [] { SwitchTo(HERO); }},
+            {"UIBagFosterClick", [] { SwitchTo(CULTIVATE); }},
+            {"UIBagMuhonClick", [] { SwitchTo(MOHUN); }},
+            {"UIBagInlayClick", UIBagInlayClick}});
+  bag.OnRemoved(ClearUIBag);
+}
+
+void SysBagShow() {
+  if (bag.Show()) SysBagItemShow(EQUIP);
+}
+
+void SysBagShowSouls() {
+  SysBagShow();
+  SwitchTo(MOHUN);
+}
+
+void SysBagShowInlay() {
+  SysBagShow();
+  SwitchTo(INLAY);
+}
+
+void SysBagHide() { bag.Hide(); }
+
+void SysBagRefresh() {
+  if (state.tab == nullptr) return;
+  if (state.tab->has_grid) {
+    state.tab->draw_hero();
+    BagHeroTableViewLayer::reload();
+    RefreshBagHeroBagView();
+    SysBagRoleGoldCoinRefresh();
+  } else if (state.tab->index == INLAY) {
+    UISysInlayRefreshTableview();
+  } else {
+    UISysMohunRefreshTableview();
+  }
+}
+
+std::optional<enumUIBagPageIndex> CurrentBagTab() {
+  return state.tab == nullptr ? std::nullopt : std::optional(state.tab->index);
+}
+
+const HeroEntry* CurrentHero() {
+  return mUIBagCurShowHeroID ? Find(gBagHero, *mUIBagCurShowHeroID) : nullptr;
+}
+
+void UIBagInlayClick() { SwitchTo(INLAY); }
+
+void ShowBagGain() { ShowGain(state.left_pane); }
+
+View SysBagAddLeftItem(std::string_view layout) {
+  return state.left_pane = View::Load(layout, *bag.Emptied("LeftPane"));
+}
+
+View SysBagAddRightItem(std::string_view layout) { return View::Load(layout, *bag.Emptied("RightPane")); }
+
+void SetBagName(std::string_view name, std::optional<int> quality) {
+  if (quality) {
+    WriteName(bag, "UIBagNameTTF", name, *quality);
+  } else {
+    bag.SetText("UIBagNameTTF", name);
+  }
+}
+
+void AddBagHeroStrip(Node& holder) {
+  BagHeroTableViewLayer::create(holder, {.tap = LogicBagOnTouchHeroCell});
+}
+
+}  // namespace game
