@@ -50,22 +50,24 @@ void DrawRandomName() {
   if (state.mIdEditBox) state.mIdEditBox->SetValue(LoginGetRandomName("M"));
 }
 
-void LightPickedCard() {
-  for (int card = 1; card <= kCards; ++card) {
-    screen.SetSelected(Numbered("UICreatRole{}Card", card), card == state.picked_card);
-    screen.SetVisible(Numbered("Card{}Light", card), card == state.picked_card);
-  }
-  screen.Node<engine::Layout>("Cards")->Play(Numbered("Pick{}", state.picked_card));
+void ShowPicked(int card, bool picked) {
+  screen.SetSelected(Numbered("UICreatRole{}Card", card), picked);
+  const auto scroll = screen.Node<engine::Layout>(Numbered("Card{}", card));
+  scroll->SetZOrder(picked ? 1 : 0);  // the attack reaches over the neighbours
+  scroll->Play(picked ? "Pick" : "Rest");
 }
 
 void UICreatRoleCardClick(int picked) {
-  state.picked_card = picked;
+  if (picked != state.picked_card) {
+    ShowPicked(state.picked_card, false);
+    ShowPicked(picked, true);
+    state.picked_card = picked;
+  }
   for (int card = 1; card <= kCards; ++card) {
     if (const auto& figure = state.figures[card - 1]) {
       SysPlayAnimation(*figure, card == picked ? ANIMATION_NAME_ATTACK : ANIMATION_NAME_FIGHTSTAND);
     }
   }
-  LightPickedCard();
 }
 
 void UICreatRoleRandomNameBtnClick() {
@@ -135,7 +137,7 @@ void CreatRoleShow() {
                                                      kNameColor, "游戏昵称: ", kPlaceholderColor));
   DrawRandomName();
   AddFigures();
-  LightPickedCard();
+  ShowPicked(state.picked_card, true);
 }
 
 }  // namespace game

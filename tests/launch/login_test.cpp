@@ -1,0 +1,185 @@
+#include <fmt/format.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "core/globals.h"
+#include "core/settings.h"
+#include "launch/launch.h"
+#include "support/scratch_folder.h"
+
+namespace test {
+namespace {
+
+using testing::Contains;
+using testing::Each;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::MatchesRegex;
+using testing::SizeIs;
+using testing::StartsWith;
+
+constexpr const char* kCreateRole = "wait 0.5\ntap CreatRoleClick\nwait 0.5";
+
+// One machine, on which the game is started several times.
+class Visits : public testing::Test {
+ protected:
+  Visits() { options_.home = home_.Path(); }
+
+  static void ExpectEntered(Game& game) {
+    game.Do("wait 0.5");
+    EXPECT_THAT(game.Sent(), Contains("CSysNetGoods()"));
+  }
+
+  void ExpectInNoFile(const std::string& secret) const {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(options_.home)) {
+      if (!entry.is_regular_file()) continue;
+      std::ifstream file(entry.path(), std::ios::binary);
+      const std::string bytes(std::istreambuf_iterator<char>(file), {});
+      EXPECT_EQ(bytes.find(secret), std::string::npos) << entry.path();
+    }
+  }
+
+  // Signs in twice by `taps`, creating a role the first time. Returns the channel's user id.
+  std::string VisitTwice(std::string_view taps) {
+    for (const bool first : {true, false}) {
+      Game game(options_);
+      game.Do("run steps/login_menu.play");
+      game.Do(taps);
+      if (first) game.Do(kCreateRole);
+      ExpectEntered(game);
+    }
+    return game::gTempAccount;
+  }
+
+  ScratchFolder home_;
+  playtest::Options options_;
+};
+
+TEST_F(Visits, AReturningPlayerNeedsOnlyStart) {
+  Game(options_).Do("run steps/new_player.play");
+  ExpectInNoFile("peachblossom");
+
+  Game game(options_);
+  game.Do("run steps/login_menu.play\ntap UILoginMenuStartGameClick");
+  ExpectEntered(game);
+}
+
+TEST_F(Visits, RegisteringATakenNameDoesNotOpenItsAccount) {
+  Game(options_).Do("run steps/new_player.play");
+
+  options_.profile = "intruder";
+  Game game(options_);
+  game.Do(R"(run steps/login_menu.play
+             tap UILoginMenuAccountBtnClick
+             tap UIAccountLoginRegisterClick
+             type 1 traveller
+             type 2 guesswork
+             type 3 guesswork
+             tap UIAccountRegisterFinishBtnClick
+             wait 0.5
+             expect 密码错误，请重新输入)");
+  EXPECT_THAT(Game::Screens(), ElementsAre("ccblogin/UIAccountRegister", kToast));
+}
+
+TEST_F(Visits, TheQihooChannelSignsInThroughItsSheet) {
+  options_.channel = "qihoo360";
+  const std::string id = VisitTwice("tap UILoginMenuStartGameClick\nwait 4\ntap SandboxLoginConfirmClick");
+  EXPECT_THAT(id, MatchesRegex("[0-9a-f]{32}"));
+  ExpectInNoFile(id);
+}
+
+TEST_F(Visits, UnderMiguEachProfileIsItsOwnUser) {
+  options_.payment = 8;
+  const std::string first = VisitTwice("tap UILoginMenuAccountBtnClick\ntap UILoginMenuStartGameClick");
+  ExpectInNoFile(first);
+
+  options_.profile = "second";
+  options_.seed += 1;  // for another random name
+  EXPECT_NE(VisitTwice("tap UILoginMenuStartGameClick"), first);
+}
+
+TEST(AccountScreens, BadInputGetsItsToastAndGoesNoFurther) {
+  struct Case {
+    const char *account, *password, *repeated, *toast;
+  };
+  Game game;
+  OpenHeldMenu(game);
+  game.Do("tap UILoginMenuAccountBtnClick");
+  for (const Case& c : {Case{"abcde", "1", "2", "帐号过短"}, Case{"侠客", "12345", "2", "密码过短"},
+                        Case{"侠客", "123456", "123457", "两次密码输入不一致"}}) {
+    game.Do(fmt::format(R"(tap UIAccountLoginRegisterClick
+                           type 1 {}
+                           type 2 {}
+                           type 3 {}
+                           tap UIAccountRegisterFinishBtnClick
+                           expect {}
+                           tap UIAccountCloseBtnClick)",
+                        c.account, c.password, c.repeated, c.toast));
+  }
+  EXPECT_THAT(game.Sent(), IsEmpty());
+  EXPECT_EQ(game::gTempAccount, "");
+}
+
+TEST(AccountScreens, FinishStoresTheAccountAndLeavesLoggingInToStart) {
+  Game game;
+  OpenHeldMenu(game);
+  game.Do("tap UILoginMenuAccountBtnClick\ntype 1 abcdefghijklmnop\ntype 2 secret\ntap UIAccountLoginFinishBtnClick");
+  EXPECT_THAT(game.Sent(), IsEmpty());
+  game.Do("tap UILoginMenuStartGameClick\ntap UILoginMenuAccountBtnClick");
+  EXPECT_THAT(game.Sent(),
+              ElementsAre(R"(CSysNetLoginGame(0, "192.168.0.100", "abcdefghijkl", "***", "mac", "appstore", "1"))"));
+  EXPECT_THAT(Game::Text("UIAccountLoginNode"), HasSubstr("abcdefghijkl******"));
+}
+
+TEST(LoginAnswer, ARefusalAfterARetryBringsTheMenuBack) {
+  Game game;
+  OpenHeldMenu(game);
+  game.Do("call ConnectLoginCallback [6]\ncall ConnectLoginCallback [6]");
+  EXPECT_THAT(game.Sent(), testing::AllOf(SizeIs(2), Each(StartsWith("CSysNetLoginGame"))));
+  EXPECT_THAT(Game::Screens(), IsEmpty());
+
+  game.Do("call ConnectLoginCallback [5]");
+  EXPECT_THAT(Game::Screens(), ElementsAre(kMenu, kToast));
+}
+
+TEST(LoginAnswer, OnlyASuccessStoresAnything) {
+  Game game;
+  OpenHeldMenu(game);
+  game.Do(R"(call ConnectLoginCallback [7, 0, "nobody", "nothing"])");
+  EXPECT_EQ(game::LoadCredential(game::kUserDataAccount), "");
+  EXPECT_EQ(game::SysLoadLastLoginServer(), "");
+
+  game.Do(R"(call ConnectLoginCallback [1, 2, "somebody", "something"])");
+  EXPECT_EQ(game::LoadCredential(game::kUserDataAccount), "somebody");
+  EXPECT_EQ(game::SysLoadLastLoginServer(), "1");
+  EXPECT_TRUE(Game::Shown(kMenu)) << "an unknown role state leaves the screens alone";
+}
+
+TEST(QihooMenu, IsRebuiltByOneTimerThatOutlivesAClearButNotALogin) {
+  playtest::Options options;
+  options.channel = "qihoo360";
+  Game game(options);
+  OpenHeldMenu(game);
+  const int timers = game::Timers().Count();
+  game.Do("call ConnectLoginCallback [4]\ncall ConnectLoginCallback [6]");
+  EXPECT_EQ(game::Timers().Count(), timers);
+  game.Do("wait 3.1");
+  EXPECT_THAT(Game::Screens(), ElementsAre(kMenu));
+
+  game.Do("call ConnectLoginCallback [1, 0, \"a\", \"b\"]\nwait 4");
+  EXPECT_THAT(Game::Screens(), ElementsAre(kRoleScreen));
+}
+
+TEST(QihooMenu, CancellingTheSheetRegistersNobody) {
+  playtest::Options options;
+  options.channel = "qihoo360";
+  Game game(options);
+  OpenHeldMenu(game);
+  game.Do("tap UILoginMenuAccountBtnClick\ntap SandboxLoginCancelClick\nwait 0.1\nexpect 获取授权码失败");
+  EXPECT_THAT(game.Sent(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace test
