@@ -33,6 +33,8 @@ void SetServerRow(std::string_view text, bool enabled) {
   menu.SetEnabled("UILoginMenuServiceBtn", enabled);
 }
 
+void ServerListInit() { SetServerRow(gLoadingServerList, false); }
+
 void ReflashServerList() {
   if (gTempServerName.empty()) {
     if (const auto server = SysGetRecommendServer()) ChooseServer(*server);
@@ -44,7 +46,7 @@ void ServerListShow() {
   if (state.ServerInitStatus) {
     ReflashServerList();
   } else {
-    SetServerRow(gLoadingServerList, false);
+    ServerListInit();
   }
 }
 

@@ -66,12 +66,7 @@ void RefreshLastLoginServer(std::string_view number) {
   UISelectServerSubCreate(*server, *screen.Emptied("UILastLoginLayer")).Node("ServerBtn")->RemoveFromParent();
 }
 
-}  // namespace
-
-void InitSelectServer() { screen.Bind({{"UISelectServerCloseBtnClick", UISelectServerCloseBtnClick}}); }
-
-void SelectServerShow() {
-  if (!screen.Show()) return;
+void SelectServerRefresh() {
   const int rows = SysGetServerList().serverNum;
   engine::TableSource source;
   source.cell_size = kRowSize;
@@ -84,6 +79,14 @@ void SelectServerShow() {
       ->Reload();
   screen.SetVisible("NoServersCaption", rows == 0);
   RefreshLastLoginServer(SysLoadLastLoginServer());
+}
+
+}  // namespace
+
+void InitSelectServer() { screen.Bind({{"UISelectServerCloseBtnClick", UISelectServerCloseBtnClick}}); }
+
+void SelectServerShow() {
+  if (screen.Show()) SelectServerRefresh();
 }
 
 }  // namespace game

@@ -40,9 +40,9 @@ TEST_F(RoleScreen, CreatesTheLastPickAndKeepsItThroughARefusal) {
   game_.Do("tap UICreatRole1CardClick\ntap UICreatRole3CardClick");
   EXPECT_THAT(Animations(), ElementsAre("fightstand", "fightstand", "attack"));
   game_.Do("type 1 青衣\ntap CreatRoleClick\ncall ConnectCreatRoleCallback [1]");
-  EXPECT_THAT(game_.Sent(), ElementsAre(R"(CSysNetCreateRole(10086, "一二三四五六七八", 169, "1"))",
-                                        R"(CSysNetCreateRole(10086, "青衣", 175, "1"))",
-                                        R"(CSysNetEnterGame("s1.kestrune.example", "21010"))"));
+  EXPECT_THAT(game_.Sent(), ElementsAre(R"(CSysNetCreateRole(10086,"一二三四五六七八",169,"1"))",
+                                        R"(CSysNetCreateRole(10086,"青衣",175,"1"))",
+                                        R"(CSysNetEnterGame("s1.kestrune.example","21010"))"));
   EXPECT_FALSE(Game::Shown(kRoleScreen));
 }
 

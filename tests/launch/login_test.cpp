@@ -125,11 +125,14 @@ TEST(AccountScreens, BadInputGetsItsToastAndGoesNoFurther) {
 TEST(AccountScreens, FinishStoresTheAccountAndLeavesLoggingInToStart) {
   Game game;
   OpenHeldMenu(game);
-  game.Do("tap UILoginMenuAccountBtnClick\ntype 1 abcdefghijklmnop\ntype 2 secret\ntap UIAccountLoginFinishBtnClick");
+  game.Do(
+      "tap UILoginMenuAccountBtnClick\ntype 1 abcdefghijklmnop\ntype 2 secret\ntap "
+      "UIAccountLoginFinishBtnClick");
   EXPECT_THAT(game.Sent(), IsEmpty());
   game.Do("tap UILoginMenuStartGameClick\ntap UILoginMenuAccountBtnClick");
-  EXPECT_THAT(game.Sent(),
-              ElementsAre(R"(CSysNetLoginGame(0, "192.168.0.100", "abcdefghijkl", "***", "mac", "appstore", "1"))"));
+  EXPECT_THAT(
+      game.Sent(),
+      ElementsAre(R"(CSysNetLoginGame(0,"192.168.0.100","abcdefghijkl","***","mac","appstore","1"))"));
   EXPECT_THAT(Game::Text("UIAccountLoginNode"), HasSubstr("abcdefghijkl******"));
 }
 

@@ -17,8 +17,9 @@ TEST(Road, AnOutdatedClientStopsAtTheUpdateDialog) {
              wait 0.5
              tap UIUpdateConfirmClick)");
   EXPECT_THAT(Game::Screens(), ElementsAre(kLoading, "ccblogin/UIUpdate"));
-  EXPECT_THAT(game.Sent("CSys"), ElementsAre(R"(CSysShowAppDownloadPage("https://www.kestrune.example/download"))",
-                                             "CSysExitGame()"));
+  EXPECT_THAT(
+      game.Sent("CSys"),
+      ElementsAre(R"(CSysShowAppDownloadPage("https://www.kestrune.example/download"))", "CSysExitGame()"));
 }
 
 TEST(Road, AVersionAnswerThatSaysNothingIsNotTakenForCurrent) {
@@ -47,11 +48,12 @@ TEST(Road, TheUpdaterRunsBeforeLoadingWhenItIsSwitchedOn) {
   game::IsResourcesDownload = true;
   game.Sent();
   game.Do("wait 0.5");
-  EXPECT_THAT(game.Sent("CSys"),
-              ElementsAre(R"(CSysNetVersioned("", ""))", "CSysNetServerList()",
-                          R"(CSysSetBaseURL("http://resources.kestrune.example:21001/KestruneResourceRoot/1.2.0/"))",
-                          "CSysStartResourceUpdate()", "CSysLoadResource()",
-                          R"(CSysPlayBackgroundMusic("login.mp3"))"));
+  EXPECT_THAT(
+      game.Sent("CSys"),
+      ElementsAre(R"(CSysNetVersioned("",""))", "CSysNetServerList()",
+                  R"(CSysSetBaseURL("http://resources.kestrune.example:21001/KestruneResourceRoot/1.2.0/"))",
+                  "CSysStartResourceUpdate()", "CSysLoadResource()",
+                  R"(CSysPlayBackgroundMusic("login.mp3"))"));
   EXPECT_THAT(Game::Screens(), Contains(kMenu));
 }
 
