@@ -148,6 +148,7 @@ void UISysCopyStageHide() { screen.Hide(); }
 
 void RefreshCopyStageData() {
   if (state.copy_id) UISysCopyStageShow(*state.copy_id);
+  PlayerGuideToFront();  // the advice after a first defeat has waited under the battle
 }
 
 }  // namespace game
