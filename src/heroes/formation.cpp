@@ -264,8 +264,6 @@ void UISysFormationShow() {
   RefreshUISysFormation();
 }
 
-bool IsFormationShown() { return formation.Shown(); }
-
 void RefreshFormationHeroView() {
   if (formation.Shown()) BagHeroTableViewLayer::reload();
 }
