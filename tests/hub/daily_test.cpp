@@ -1,0 +1,154 @@
+// The sign-in, reward toasts, the hang-up and stamina recovery.
+#include <fmt/format.h>
+
+#include <nlohmann/json.hpp>
+
+#include "core/globals.h"
+#include "hub/hang_up.h"
+#include "hub/sign_in.h"
+#include "support/game.h"
+#include "support/tables.h"
+
+namespace game {
+namespace {
+
+using test::Game;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr std::string_view kSignInScreen = "ccblogin/UISignIn";
+constexpr std::string_view kSpinner = "ccblogin/UINetLoading";
+
+class Daily : public testing::Test {
+ protected:
+  Daily() {
+    game.OpenHeldMainPage();
+    game.Sent();
+  }
+
+  void Reward(int status, int source, std::string_view list) {
+    game.Do("call LogicGlobReward " + nlohmann::json{status, source, list}.dump());
+  }
+  void Timer(int kind, int seconds) {
+    game.Answer("GameTimerCallBack", 1,
+                fmt::format(R"([{{"ID":9,"TimerID":{},"RemainingTime":{}}}])", kind, seconds));
+  }
+  static bool Visible(std::string_view name) { return Game::Node(name)->Visible(); }
+
+  // The diamond hang-up of two hours (21) and its harvests; the gold one (24) has no rows.
+  test::Tables tables{
+      {"Shop",
+       R"([{"ID":21,"Item":1,"Number":40},{"ID":27,"Item":3,"Number":15},{"ID":33,"Item":4,"Number":50}])"},
+      {"Timer", R"([{"ID":21,"Result":2}])"},
+      {"Reward", R"([{"ID":1,"Reward":1,"Type":8,"Num":21},{"ID":2,"Reward":2,"Type":6,"Num":1000},
+                     {"ID":3,"Reward":3,"Type":6,"Num":900},{"ID":4,"Reward":4,"Type":6,"Num":70}])"}};
+  Game game{tables.Options()};
+};
+
+TEST_F(Daily, AClaimableDayOpensTheSignInAndIsMarkedOnceGranted) {
+  game.Answer("UINetSignInCallBack", 1, "1:0:2:3:3:3:3");
+  EXPECT_TRUE(Visible("UISignInHaveReceivedSprite1"));
+  EXPECT_TRUE(Visible("UISignInExpiredSprite2"));
+  EXPECT_EQ(Game::Node("UISignInEmittingLayerSprite")->Position().x,
+            Game::Node("UISignInWeek3Sprite")->Position().x);
+  EXPECT_EQ(Game::Text("UISignInGemNum1"), "50钻石");
+  UISysSignInShow();
+  EXPECT_THAT(Game::Images("UISignInShopNode1"), ElementsAre("egg1.png"));
+
+  game.Do("tap UISignInGetClick");
+  EXPECT_THAT(game.Sent(), ElementsAre("CSysNetGetReward(103,1)"));
+  EXPECT_FALSE(Game::Shown(kSignInScreen));
+  Reward(1, 1, "[]");
+  UISysSignInShow();
+  EXPECT_TRUE(Visible("UISignInHaveReceivedSprite3"));
+  EXPECT_FALSE(game.Try("tap UISignInGetClick"));
+}
+
+TEST_F(Daily, ARefusedClaimMarksNoDay) {
+  game.Answer("UINetSignInCallBack", 1, "2:3:3:3:3:3:3");
+  game.Do("tap UISignInGetClick");
+  Reward(4, 1, R"([{"Type":1,"Values":[50]}])");
+  EXPECT_EQ(Game::Text("UIToastTTF"), "您的背包已满");
+  EXPECT_FALSE(Game::Shown(kSpinner));
+  UISysSignInShow();
+  EXPECT_FALSE(Visible("UISignInHaveReceivedSprite1"));
+  EXPECT_TRUE(game.Try("tap UISignInGetClick"));
+}
+
+TEST_F(Daily, OtherSignInAnswersOpenNothing) {
+  game.Answer("UINetSignInCallBack", 1, "1:1:1:x::3:3");
+  game.Do("call UINetSignInCallBack [1]");
+  game.Answer("UINetSignInCallBack", 0, "2");
+  EXPECT_EQ(Game::Text("UIToastTTF"), "领取签到数据失败code:0");
+  EXPECT_FALSE(Game::Shown(kSignInScreen));
+}
+
+TEST_F(Daily, RewardsAreToldInOneToast) {
+  const struct {
+    int source;
+    std::string_view list, toast;
+  } cases[] = {
+      {3,
+       R"([{"Type":1,"Values":[50]},{"Type":2,"Values":[7]},{"Type":4,"Values":[1.5]},{"Type":6,"Values":[9]}])",
+       "获得了钻石50 金币7 声望1.5 经验9 "},
+      {4, R"([{"Type":3,"Values":[4001,999999,4002]},{"Type":7,"Values":[5]}])",
+       "获得了翠玉英雄蛋 银月英雄蛋  "},
+      {2, "[]", "获得了"},
+      {2, "{broken", ""},
+      {5, "[]", ""}};
+  for (const auto& [source, list, toast] : cases) {
+    SysClearScreen();
+    Reward(1, source, list);
+    EXPECT_EQ(Game::Node("UIToastTTF") ? Game::Text("UIToastTTF") : "", toast);
+  }
+}
+
+TEST_F(Daily, AHangUpStartsWithTheChosenKind) {
+  UISysOffLineShow();
+  game.Do("tap UIOfflineGoldStartClick\ntap UIOfflineTwoHourClick\ntap UIOfflineGemStartClick");
+  EXPECT_THAT(game.Sent(), ElementsAre("CSysNetOffLineHandOn(23)", "CSysNetOffLineHandOn(21)"));
+  EXPECT_EQ(Game::Text("UIOfflineGemTTF"), "40");
+  EXPECT_EQ(Game::Text("UIOfflineMoreEXPTTF"), "1000");
+  EXPECT_EQ(Game::Text("UIOfflineGetEXPTTF"), "0");
+
+  game.Do("call UIOfflineCallBack [3]\nexpect 您的钻石不足");
+  EXPECT_TRUE(Game::Shown("ccbbag/UIOffline"));
+  game.Do("call UIOfflineCallBack [1]\ntap UIOfflineDiamondHarvestClick");
+  EXPECT_FALSE(Game::Shown("ccbbag/UIOffline"));
+  EXPECT_THAT(game.Sent(), IsEmpty()) << "no timer has named the hang-up yet";
+}
+
+TEST_F(Daily, TheHarvestsAreSettledWhenTheAwardScreenOpens) {
+  Timer(21, 2);
+  UISysOfflineAwardShow();
+  EXPECT_EQ(Game::Text("UIOfflineAwardEXPTTF"), "1070");
+  EXPECT_EQ(Game::Text("UIOfflineAwardCostTTF"), "50");
+  EXPECT_EQ(Game::Text("UIItemMenuOfflineTimerTimeTTF"), "00:00:02");
+  game.Do("wait 4\ntap UIOfflineDiamondHarvestClick\ntap UIOfflineAwardCloseClick");
+
+  UISysOfflineAwardShow();
+  EXPECT_EQ(Game::Text("UIOfflineAwardEXPTTF"), "1000");
+  EXPECT_EQ(Game::Text("UIOfflineAwardMoreEXPTTF"), "1900");
+  EXPECT_EQ(Game::Text("UIOfflineAwardCost2TTF"), "15");
+  game.Do("tap UIOfflineHarvestClick\ntap UIOfflineDoubleHarvestClick");
+  EXPECT_THAT(game.Sent(), ElementsAre("CSysNetHandOnReward(9,33)", "CSysNetHandOnReward(9,0)",
+                                       "CSysNetHandOnReward(9,27)"));
+
+  game.Do("call UIOfflineAwardCallBack [7]");
+  EXPECT_EQ(LogicOfflineGetTimerID(), 21);
+  game.Do("call UIOfflineAwardCallBack [1]");
+  EXPECT_FALSE(Visible("UIItemMenuOfflineLayer"));
+  EXPECT_FALSE(Game::Shown("ccbbag/UIOfflineAward"));
+}
+
+TEST_F(Daily, StaminaIsAskedForEachSecondWhileDueAndNotFull) {
+  game.Do("stub CSysGetMySelfPhysical 59\nstub CSysGetMySelfMaxPhysical 60");
+  Timer(1, 2);
+  game.Do("wait 3.5");
+  EXPECT_THAT(game.Sent(), ElementsAre("CSysNetRecover(9)", "CSysNetRecover(9)"));
+  game.Do("stub CSysGetMySelfPhysical 60\nwait 3");
+  EXPECT_THAT(game.Sent(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace game
