@@ -30,7 +30,7 @@ constexpr float kTapSlack = 12;  // how far a finger may slide and still tap
 Screen screen{"ccbbattle/UIStage", "UICopyStageLayer"};
 
 struct State {
-  std::optional<int> copy_id;
+  std::optional<int> mDataCurShowCopyID;
   float finger_start = 0;
   float layer_start = 0;
 } state;
@@ -95,13 +95,13 @@ void RefreshUISysCopyStage(int copy_id) {
 }
 
 void UIStageItemClick(int stage_id) {
-  if (!state.copy_id) return;
+  if (!state.mDataCurShowCopyID) return;
   LoadingShow();
-  SysNetBeginBattle(*state.copy_id, stage_id);
+  SysNetBeginBattle(*state.mDataCurShowCopyID, stage_id);
 }
 
 void UIStageItemSweepClick(int stage_id) {
-  if (state.copy_id) SweepingShow(*state.copy_id, stage_id);
+  if (state.mDataCurShowCopyID) SweepingShow(*state.mDataCurShowCopyID, stage_id);
 }
 
 void UIStageCloseClick() {
@@ -139,7 +139,7 @@ void InitStageScreen() {
 
 void UISysCopyStageShow(int copy_id) {
   screen.Replace();
-  state.copy_id = copy_id;
+  state.mDataCurShowCopyID = copy_id;
   DragLayer()->SetTouchListener({.began = BeginDrag, .moved = Drag, .priority = kDragPriority});
   RefreshUISysCopyStage(copy_id);
 }
@@ -147,7 +147,7 @@ void UISysCopyStageShow(int copy_id) {
 void UISysCopyStageHide() { screen.Hide(); }
 
 void RefreshCopyStageData() {
-  if (state.copy_id) UISysCopyStageShow(*state.copy_id);
+  if (state.mDataCurShowCopyID) UISysCopyStageShow(*state.mDataCurShowCopyID);
   PlayerGuideToFront();  // the advice after a first defeat has waited under the battle
 }
 

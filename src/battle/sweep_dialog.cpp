@@ -34,9 +34,9 @@ struct Log {
 
 // The choice outlives the dialog: an answer that comes after it has closed still reports its kills.
 struct State {
-  int runs = 1;
-  int copy_id = 0;
-  int stage_id = 0;
+  int mCurSweepNumber = 1;
+  int mCurSweepCopyID = 0;
+  int mCurSweepCopyStageID = 0;
   Log log;
 } state;
 
@@ -47,7 +47,7 @@ void SweepingSetUINumber(kSweepKey chosen) {
 }
 
 void Choose(kSweepKey key, int runs) {
-  state.runs = runs;
+  state.mCurSweepNumber = runs;
   SweepingSetUINumber(key);
   dialog.SetNumber("SweepCost", static_cast<double>(runs * kStaminaPerRun));
 }
@@ -58,9 +58,9 @@ void UIMopupTenClick() { Choose(SweepTen, 10); }
 void UIMopupSurpulsClick() { Choose(SweepSurpuls, static_cast<int>(SysGetMySelfVit() / kStaminaPerRun)); }
 
 void UIMopupClick() {
-  if (state.runs * kStaminaPerRun > SysGetMySelfVit()) return ToastShow("您的体力不足");
+  if (state.mCurSweepNumber * kStaminaPerRun > SysGetMySelfVit()) return ToastShow("您的体力不足");
   NetLoadingShow();
-  SysNetSweepBarrier(state.copy_id, state.stage_id, state.runs);
+  SysNetSweepBarrier(state.mCurSweepCopyID, state.mCurSweepCopyStageID, state.mCurSweepNumber);
 }
 
 void SweepingHide() { dialog.Hide(); }
@@ -102,7 +102,7 @@ void UISweepingAwardResult(const AwardMap& awards) {
 void CopyStageSweepCallBack(int status, const native::Content& answer) {
   if (!Succeeded(status)) return;
   if (const auto awards = DecodeAwardMap(answer.Nested("Rewards"))) UISweepingAwardResult(*awards);
-  LogicTaskMonsterKill(state.stage_id, state.runs);
+  LogicTaskMonsterKill(state.mCurSweepCopyStageID, state.mCurSweepNumber);
 }
 
 }  // namespace
@@ -123,8 +123,8 @@ void InitSweepDialog() {
 void SweepingShow(int copy_id, int stage_id) {
   if (dialog.Show()) FollowStamina(dialog.Node<Label>("SweepStamina"));
   UIMopupThreeClick();
-  state.copy_id = copy_id;
-  state.stage_id = stage_id;
+  state.mCurSweepCopyID = copy_id;
+  state.mCurSweepCopyStageID = stage_id;
   const auto icon = dialog.Emptied("SweepIcon");
   if (const auto stage = First(SysGetCopyStageInfos(kBattle.ID, stage_id))) AddStageIcon(*icon, *stage);
 }

@@ -98,10 +98,14 @@ void UIOfflineCallBack(int status) {
   UISysOfflineAwardShow();
 }
 
-// The award screen.
+// The countdown and the award screen.
 
 void UISysOfflineRefreshLeftTime(int seconds) {
   award_screen.SetText("UIOfflineAwardTimeLeftTTF", getTimeStringFormat(seconds));
+}
+
+void UIMainpageRefreshOfflineLeftTime(int seconds) {
+  MainPage().SetText("UIItemMenuOfflineTimerTimeTTF", getTimeStringFormat(seconds));
 }
 
 void UISysOfflineAwardRefresh(const HangUp& hang_up) {
@@ -168,7 +172,7 @@ std::optional<int> LogicOfflineGetTimerID() {
 void LogicOfflineTick(int record_id, int timer_kind, int seconds_left) {
   state.current = HangUp{record_id, timer_kind, seconds_left};
   UISysOfflineRefreshLeftTime(seconds_left);
-  MainPage().SetText("UIItemMenuOfflineTimerTimeTTF", getTimeStringFormat(seconds_left));
+  UIMainpageRefreshOfflineLeftTime(seconds_left);
 }
 
 void UISysOffLineShow() {

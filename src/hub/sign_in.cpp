@@ -29,8 +29,8 @@ constexpr int kDayCount = 7;
 Screen screen{"ccblogin/UISignIn", "UISignInLayer"};
 
 struct State {
-  std::vector<kSignInState> days;  // day 1 first
-  int current_day = 0;             // the claimable one, or 0
+  std::vector<kSignInState> kSignInFlag;  // day 1 first
+  int kCurrentDay = 0;                    // the claimable one, or 0
 } state;
 
 kSignInState DecodeDay(std::string_view text) {
@@ -61,8 +61,8 @@ void HighlightDay(int day) {
 void UIRefleshSignInState() {
   screen.SetVisible("UISignInEmittingLayerSprite", false);
   screen.SetEnabled("UISignInGetBtn", false);
-  for (int day = 1; day <= std::min<int>(kDayCount, std::ssize(state.days)); ++day) {
-    switch (state.days[day - 1]) {
+  for (int day = 1; day <= std::min<int>(kDayCount, std::ssize(state.kSignInFlag)); ++day) {
+    switch (state.kSignInFlag[day - 1]) {
       case kSignInState::MISS:
         screen.SetVisible(Numbered("UISignInExpiredSprite{}", day), true);
         break;
@@ -92,7 +92,7 @@ void UISysSignInHide() { screen.Hide(); }
 // The spinner goes with the bag answer that the reward brings, or with the refusal.
 void UISignInGetClick() {
   NetLoadingShow();
-  const int day = state.current_day;
+  const int day = state.kCurrentDay;
   if (const auto row = day >= 1 && day <= kDayCount ? SysGetSignInRow(day) : std::nullopt) {
     SysNetGetReward(row->Reward_id, static_cast<int>(RewardSource::kDailySignIn));
   }
@@ -114,11 +114,11 @@ void UINetSignInCallBack(int status, const std::optional<std::string>& states) {
   if (!states) return;
   state = {};
   for (const std::string_view text : split(*states, ":")) {
-    state.days.push_back(DecodeDay(text));
-    if (state.days.back() == kSignInState::CUT_ACTIVE)
-      state.current_day = static_cast<int>(state.days.size());
+    state.kSignInFlag.push_back(DecodeDay(text));
+    if (state.kSignInFlag.back() == kSignInState::CUT_ACTIVE)
+      state.kCurrentDay = static_cast<int>(state.kSignInFlag.size());
   }
-  if (state.current_day != 0) UISysSignInShow();
+  if (state.kCurrentDay != 0) UISysSignInShow();
 }
 
 }  // namespace
@@ -136,7 +136,7 @@ void UISysSignInShow() {
 }
 
 void SignInSetRewardState() {
-  if (state.current_day != 0) state.days[state.current_day - 1] = kSignInState::RECEIVED;
+  if (state.kCurrentDay != 0) state.kSignInFlag[state.kCurrentDay - 1] = kSignInState::RECEIVED;
 }
 
 }  // namespace game

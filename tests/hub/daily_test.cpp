@@ -38,7 +38,7 @@ class Daily : public testing::Test {
   // The diamond hang-up of two hours (21) and its harvests; the gold one (24) has no rows.
   test::Tables tables{
       {"Shop",
-       R"([{"ID":21,"Item":1,"Number":40},{"ID":27,"Item":3,"Number":15},{"ID":33,"Item":4,"Number":50}])"},
+       R"([{"Id":21,"Item":1,"Number":40},{"Id":27,"Item":3,"Number":15},{"Id":33,"Item":4,"Number":50}])"},
       {"Timer", R"([{"ID":21,"Result":2}])"},
       {"Reward", R"([{"ID":1,"Reward":1,"Type":8,"Num":21},{"ID":2,"Reward":2,"Type":6,"Num":1000},
                      {"ID":3,"Reward":3,"Type":6,"Num":900},{"ID":4,"Reward":4,"Type":6,"Num":70}])"}};
