@@ -41,6 +41,7 @@ void InitLaunch() {
   InitAccountScreens();
   InitLogin();
   InitCreateRole();
+  InitOpeningStory();
 }
 
 void InitHub() {
@@ -64,6 +65,10 @@ void InitHub() {
 }
 
 void InitBattle() {
+  InitBattleEffects();
+  InitBattleReplay();
+  InitBattleScreen();
+  InitResultScreens();
   InitCopyScreen();
   InitStageScreen();
   InitSweepDialog();

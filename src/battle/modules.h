@@ -2,6 +2,10 @@
 
 namespace game {
 
+void InitBattleEffects();
+void InitBattleReplay();
+void InitBattleScreen();
+void InitResultScreens();
 void InitCopyScreen();
 void InitStageScreen();
 void InitSweepDialog();

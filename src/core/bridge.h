@@ -125,6 +125,12 @@ inline void SysPlayAnimationFunc(engine::Node& node, int id, std::string_view an
   native::CSysPlayAnimation(node, id, animation, on_end);
 }
 
+// Soldiers. Side 0 is the player's; hit type 1 is the finishing blow.
+inline constexpr auto& CreateSoldier = native::CSysCreateSoldier;
+inline constexpr auto& SysExecuteAction = native::CSysExecuteAction;
+inline constexpr auto& SysSetBlood = native::CSysSetBlood;
+inline constexpr auto& SysSetSoldierAnimationSpeed = native::CSysSetSoldierAnimationSpeed;
+
 // Plays the track while the music switch is on, and stops the music while it is off.
 void PlayMusicIfOn(std::string_view file);
 

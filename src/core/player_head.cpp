@@ -18,6 +18,10 @@ constexpr int kExpLabelTag = 1;
 constexpr int kEnergyBarTag = 3;
 constexpr int kExpBarTag = 4;
 constexpr int kAboveBarZ = 1;
+constexpr float kLargeNumber = 20;
+constexpr float kSmallNumber = 14;
+constexpr engine::Color kNumberColor{255, 243, 214};
+constexpr engine::Color kNumberOutline{43, 22, 12};
 
 Handle<CharMapLabel> AddDigits(Node& holder) {
   auto digits = holder.Add<CharMapLabel>("ResIcon/number_ttf.png", kDigitSize, '0');
@@ -52,6 +56,19 @@ void SetOverBar(CharMapLabel& label, Vec2 anchor, std::int64_t value) {
   label.Parent()->SetZOrder(kAboveBarZ);
 }
 
+void AddNumber(Node& holder, std::int64_t value, float font_size, Vec2 anchor = {0, 0.5F}) {
+  const auto label = holder.Add<Label>(std::to_string(value), font_size);
+  label->SetAnchor(anchor);
+  label->SetColor(kNumberColor);
+  label->SetOutline(1, kNumberOutline);
+}
+
+void ScaleBar(Node& bar, double percent) { bar.SetScale({static_cast<float>(percent / 100), 1}); }
+
+void ShowPortrait(const View& view) {
+  view.Emptied("UIItemMenuHeadIconNode")->AddChild(CreateSpriteIcon(IconName(SysGetMySelfHeadIcon())));
+}
+
 }  // namespace
 
 HeadLabels UICreateHeadLabel(const View& view) {
@@ -69,7 +86,7 @@ HeadLabels UICreateHeadLabel(const View& view) {
 }
 
 void RefreshHeroInfo(const View& view, const HeadLabels& labels) {
-  view.Emptied("UIItemMenuHeadIconNode")->AddChild(CreateSpriteIcon(IconName(SysGetMySelfHeadIcon())));
+  ShowPortrait(view);
 
   labels.fight->SetText(std::to_string(SysGetMySelfFightingCapacity()));
   labels.vip->SetText(std::to_string(SysGetMySelfVip()));
@@ -85,6 +102,20 @@ void RefreshHeroInfo(const View& view, const HeadLabels& labels) {
   const double exp = Percent(SysGetMySelfExp(), SysGetMySelfMaxExp());
   ReplaceBar(*view.Node<Sprite>("UIItemMenuHeadExpProgress"), kExpBarTag, exp);
   SetOverBar(*labels.exp, {1, 0.5F}, static_cast<std::int64_t>(std::floor(exp)));
+}
+
+void FillStillHead(const View& view) {
+  const double exp = Percent(SysGetMySelfExp(), SysGetMySelfMaxExp());
+  ScaleBar(*view.Node("UIItemMenuHeadExpProgress"), exp);
+  ScaleBar(*view.Node("UIItemMenuHeadEngProgress"), Percent(SysGetMySelfVit(), SysGetMySelfMaxVit()));
+  ShowPortrait(view);
+  AddNumber(*view.Node("UIHeadFightNode"), SysGetMySelfFightingCapacity(), kLargeNumber);
+  AddNumber(*view.Node("UIHeadVipNode"), SysGetMySelfVip(), kLargeNumber);
+  AddNumber(*view.Node("UIHeadGoldNode"), SysGetMySelfGold(), kSmallNumber);
+  AddNumber(*view.Node("UIHeadGemNode"), SysGetMySelfGems(), kSmallNumber);
+  AddNumber(*view.Node("UIHeadLvNode"), SysGetMySelfLevel(), kSmallNumber);
+  AddNumber(*view.Node("UIHeadEnergyNode"), SysGetMySelfVit(), kSmallNumber, engine::kCentreAnchor);
+  AddNumber(*view.Node("UIHeadExpNode"), static_cast<std::int64_t>(std::floor(exp)), kSmallNumber, {1, 0.5F});
 }
 
 }  // namespace game

@@ -14,4 +14,7 @@ HeadLabels UICreateHeadLabel(const View& view);
 // Fills the portrait, the labels and the two bars from the player's live attributes.
 void RefreshHeroInfo(const View& view, const HeadLabels& labels);
 
+// Fills a head area that is never refreshed, with plain labels, and with bars that are the layout's own.
+void FillStillHead(const View& view);
+
 }  // namespace game

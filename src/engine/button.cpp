@@ -115,7 +115,7 @@ void Button::CancelPress() {
 
 void Button::Draw(Canvas& canvas, const Pen& pen) const {
   Pen own = pen;
-  if (pressed_) {
+  if (pressed_ && feedback_) {
     own.transform = pen.transform * PressedTransform(ContentSize());
     own.brightness *= kPressedBrightness;
   } else if (!enabled_ && disabled_face_ == nullptr) {

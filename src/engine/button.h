@@ -42,6 +42,9 @@ class Button : public Control {
   bool Selected() const { return selected_; }
   void SetSelected(bool selected);
 
+  // Off, it does not show that it is pressed: for a backdrop that takes taps.
+  void SetFeedback(bool feedback) { feedback_ = feedback; }
+
   // `on_click` is given the button's tag. The name is how tools find the button.
   void SetHandler(std::string name, std::function<void(int)> on_click);
   const std::string& HandlerName() const { return handler_name_; }
@@ -77,6 +80,7 @@ class Button : public Control {
   bool sized_ = false;
   bool enabled_ = true;
   bool selected_ = false;
+  bool feedback_ = true;
   bool held_ = false;     // a touch began on it and may still click
   bool pressed_ = false;  // and is inside it now
 };

@@ -8,5 +8,6 @@ void InitLoginMenu();
 void InitAccountScreens();
 void InitLogin();
 void InitCreateRole();
+void InitOpeningStory();
 
 }  // namespace game

@@ -28,12 +28,15 @@ void Play(Host& host, engine::Node& node, const std::string& name, const std::st
 
 }  // namespace
 
-void AddAnimations(Host& host) {
+void AddAnimations(Host& host, const std::shared_ptr<Battlefield>& field) {
   host.OnCreate("CSysCreateActionNode", CreateActionNode);
-  host.OnNodeCommand("CSysPlayAnimation", [&host](engine::Node& node, const Json& arguments) {
+  host.OnNodeCommand("CSysPlayAnimation", [&host, field](engine::Node& node, const Json& arguments) {
     if (arguments.size() == 1) {
       dynamic_cast<Skeleton&>(node).Play(arguments.at(0).get<std::string>());
     } else {
+      // Only battle effects are played with an id. They keep pace with the soldiers.
+      node.SetUpdate(
+          [&effect = dynamic_cast<Skeleton&>(node), field](float) { effect.SetSpeed(field->speed); });
       Play<Skeleton>(host, node, arguments.at(1), arguments.at(2), Json::array({arguments.at(0)}));
     }
   });

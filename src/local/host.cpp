@@ -30,7 +30,9 @@ const typename Handlers::mapped_type* Find(const Handlers& handlers, std::string
 std::unique_ptr<Layer> OpenLayer(const Options& options, engine::Device& device) {
   auto host = std::make_unique<Host>(options, device);
   AddTableQueries(*host);
-  AddAnimations(*host);
+  const auto field = std::make_shared<Battlefield>();
+  AddAnimations(*host, field);
+  AddSoldiers(*host, field);
   AddDeviceCalls(*host);
   AddMessageBox(*host);
   AddPaymentSheet(*host);

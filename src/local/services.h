@@ -1,7 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string_view>
+
+#include "local/battlefield.h"
 
 // The services of the local layer. Each takes its calls from the host.
 namespace local {
@@ -9,7 +12,8 @@ namespace local {
 class Host;
 
 void AddTableQueries(Host& host);
-void AddAnimations(Host& host);
+void AddAnimations(Host& host, const std::shared_ptr<Battlefield>& field);
+void AddSoldiers(Host& host, const std::shared_ptr<Battlefield>& field);
 void AddDeviceCalls(Host& host);
 void AddMessageBox(Host& host);
 void AddPaymentSheet(Host& host);

@@ -176,6 +176,7 @@ constexpr Attribute kButtonAttributes[] = {
     {"insets", Set<&Button::SetInsets>},
     {"enabled", Set<&Button::SetEnabled>},
     {"selected", Set<&Button::SetSelected>},
+    {"feedback", Set<&Button::SetFeedback>},
     {"size", OnTitle<Set<&Label::SetFontSize>>},
     {"textColor", OnTitle<Set<&Node::SetColor>>},
     {"selectedTextColor", TitleColors},
