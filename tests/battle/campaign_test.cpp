@@ -135,6 +135,20 @@ TEST_F(Campaign, AnAnswerWithoutABattleOnlyToasts) {
   }
 }
 
+TEST_F(Campaign, OnlyALostBattleLaysTheGuideBeneathItself) {
+  constexpr std::string_view kAnswer =
+      R"({"Monsters":"[{\"ID\":\"1\",\"ItemType\":7011,\"Position\":1,\"Used\":\"1\"}]"})";
+  game.StubText("CSysGetPlayerGuideID", "1");
+  for (const int status : {1, 0}) {
+    SysClearScreen();
+    UISysCopyStageShow(1);
+    game.Answer("EnterCopyStageBattleCallBack", status, kAnswer);
+    const auto screens = Game::Screens();
+    EXPECT_EQ(screens.front(), kStages);
+    EXPECT_EQ(screens.at(status == 1 ? 1 : 2), "ccbbattle/UIBattle");
+  }
+}
+
 TEST_F(Campaign, ASweepNeedsTheStaminaForTheCountAsItWasChosen) {
   SweepingShow(1, 2);
   SetStamina(23);

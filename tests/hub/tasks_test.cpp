@@ -1,3 +1,4 @@
+#include "battle/sweep_dialog.h"
 #include "hub/task_fixture.h"
 #include "hub/task_lists.h"
 
@@ -47,6 +48,15 @@ TEST_F(Tasks, ASweepReportsTheGoalButHandsInItsWholeCount) {
   game.Do("tap UITaskPromptClick 1\ntap UITaskAwardClick");
   EXPECT_THAT(game.Sent(), ElementsAre("CSysNetSynchronizeTask(101,3)", "CSysNetCommitTask(101,20)"));
   EXPECT_FALSE(Game::Shown(kScreen));
+}
+
+TEST_F(Tasks, ASweepCountsEvenIfItsDialogHasClosed) {
+  Deliver({{kHunt}});
+  SweepingShow(1, 1);
+  game.Do("tap UIMopupCloseClick\ncall CopyStageSweepCallBack [16]");
+  EXPECT_THAT(game.Sent(), testing::IsEmpty());
+  game.Do("call CopyStageSweepCallBack [1]");
+  EXPECT_THAT(game.Sent(), ElementsAre("CSysNetSynchronizeTask(101,3)"));
 }
 
 TEST_F(Tasks, CollectingCountsWhatTheBagHoldsAndNeverFalls) {
