@@ -36,8 +36,9 @@ class EveryService : public testing::TestWithParam<Offer> {
  protected:
   EveryService() {
     // Migu has its own way in, which is not what is tried here.
-    game.Do("run steps/skip_guide.play\nstub CSysGetPaymentSdkType 0\nrun steps/new_player.play");
-    game.Do(fmt::format("stub CSysGetPaymentSdkType {}\ntap UIItemMenuActiveBuyClick", GetParam().kind));
+    game.Do("stub CSysGetPaymentSdkType 0\nrun steps/new_player.play");
+    game.Do(fmt::format("stub CSysGetPaymentSdkType {}", GetParam().kind));
+    UISysIapShow();
     game.Sent();
   }
 
