@@ -144,6 +144,8 @@ void Stage::TouchEnded(Vec2 point) {
 
 void Stage::CancelPresses() { touches_->CancelPresses(); }
 
+void Stage::ClaimTouch() { touches_->ClaimTouch(); }
+
 Handle<Node> Stage::TouchTarget(Vec2 point) const { return TouchRouter::Target(scene_, point); }
 
 void Stage::Wheel(Vec2 point, float notches) {

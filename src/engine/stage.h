@@ -65,6 +65,8 @@ class Stage {
   void TouchEnded(Vec2 point);
   // Buttons that the finger holds let go without a click: for a listener that has begun a drag of its own.
   void CancelPresses();
+  // The same, and lists stop following the finger too: the rest of the touch goes to raw listeners alone.
+  void ClaimTouch();
   // The node that would swallow or block a touch there, leaving raw listeners aside. Changes nothing.
   Handle<Node> TouchTarget(Vec2 point) const;
   // Positive notches scroll the list under the point towards its start.

@@ -17,6 +17,7 @@ class TouchRouter {
   void Moved(Vec2 point);
   void Ended(Vec2 point);
   void CancelPresses();
+  void ClaimTouch() { Claim(nullptr); }
 
  private:
   // A node's listener, or without one the node as a control.

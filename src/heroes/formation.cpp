@@ -150,7 +150,7 @@ void LogicFormationCreateSprite() {
   if (!drag.hero || drag.figure) return;
   drag.figure = AddFigure(*TouchLayer(), *drag.hero, kDraggedZ);
   if (drag.start_figure) drag.start_figure->SetVisible(false);
-  engine::Stage::Current().CancelPresses();
+  engine::Stage::Current().ClaimTouch();
 }
 
 void LogicFormationMoveSprite(Vec2 point) {

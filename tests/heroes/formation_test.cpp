@@ -2,6 +2,7 @@
 #include "core/globals.h"
 #include "core/overlays.h"
 #include "core/screen.h"
+#include "engine/scroll_view.h"
 #include "heroes/hero_strip.h"
 #include "support/game.h"
 
@@ -78,6 +79,14 @@ TEST_F(Formation, ScrollingTheStripDragsNobodyThenOrLater) {
   Open(std::vector(30, 0));
   EXPECT_THAT(Drag(Cell(5), Cell(1)), IsEmpty());
   EXPECT_THAT(Drag({400, 415}, Place(1)), IsEmpty());
+}
+
+TEST_F(Formation, TheStripStaysBehindOnceAHeroIsLiftedFromIt) {
+  Open(std::vector(30, 0));
+  EXPECT_THAT(Drag(Cell(8), Place(1)), ElementsAre(R"(CSysNetEmbattle("9",1))"));
+  game.Do("wait 2");
+  const auto strip = Game::Node("UIFormationHeadIconLayer")->Children().front();
+  EXPECT_LT(-dynamic_cast<engine::ScrollView&>(*strip).Offset().x, Cell(8).x - Place(1).x);
 }
 
 TEST_F(Formation, ThePanelShowsTheActiveFormationUntilTheAnswer) {
