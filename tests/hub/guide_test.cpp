@@ -63,6 +63,18 @@ TEST_F(Guide, AHelpPageIsShownAndReportedThoughItsStepIsDone) {
   EXPECT_FALSE(Game::Shown(kGuide));
 }
 
+TEST_F(Guide, TheFirstDefeatLeadsFromTheStagesIntoTheBag) {
+  EnterWith("16,7,18,6");
+  const auto main_page_alone = Game::Screens();
+  game.Do("stub SysGetUnlockCheckPointID 1\nstub CSysGetCurrentSceneID 1");
+  game.Do("tap UIItemMenuActivePathClick\ntap UICopy1Click");
+  PlayerGuideShowOnce(PlayerGuideKey::FirstDie);
+  game.Do("tap NewplayerCloseClick");
+  ExpectOnTop(5);
+  game.Do("tap NewplayerCloseClick\ntap UIBagMenuCloseClick");
+  EXPECT_EQ(Game::Screens(), main_page_alone);
+}
+
 TEST_F(Guide, EveryStepHasAPictureThatFillsTheFrame) {
   for (int step = 1; step <= static_cast<int>(PlayerGuideKey::ChatBtn); ++step) {
     PlayerGuideShow(static_cast<PlayerGuideKey>(step));

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "support/game.h"
+#include "support/tables.h"
 
 namespace game {
 namespace {
@@ -74,6 +75,33 @@ TEST_F(Travel, ARefusalIsExplainedAndChangesNoMap) {
     game.Do("wait 5");
   }
   EXPECT_THAT(game.Sent("CSysDo"), IsEmpty());
+}
+
+TEST(TravelThroughTheRealm, AWinOpensTheNextLand) {
+  const test::Tables tables{{"Scene", R"([{"ID":1,"Name":"桃源村","SrcName":"map1","StageID":1},
+                                          {"ID":2,"Name":"翠竹林","SrcName":"map2","StageID":2}])"}};
+  Game game(tables.Options());
+  game.Do(R"(run steps/new_player.play
+             tap UISignInCloseClick
+             tap UIItemMenuActivePathClick
+             tap UICopy1Click
+             tap UIStageItemClick 1
+             run steps/win_battle.play
+             tap UIStageCloseClick
+             tap UICopyCloseClick
+             tap UIItemMenuFunctionWorldClick
+             tap UIMapMapClick2
+             tap UIMapEntryClick
+             wait 1
+             expect 竹林隐士
+             expect-no 村长)");
+  // The first task's smith is back on map 1: its row changes the map and walks on to him.
+  game.Do(R"(tap UITaskPromptClick 1
+             tap UITaskTakeinTaskClick
+             wait 0.3
+             tap UITaskPromptClick 1
+             wait 6
+             expect 桃源有难(任务完成))");
 }
 
 }  // namespace
