@@ -62,6 +62,7 @@ Handle<Node> Layout::FindNode(std::string_view name) const {
 bool Layout::Play(std::string_view timeline, std::function<void()> on_end) {
   const auto found = std::ranges::find(plan_.timelines, timeline, &Timeline::name);
   if (found == plan_.timelines.end()) return false;
+  played_.ShowEnd();  // or what only it moves would be stranded halfway
   played_ = Start(*found, std::move(on_end));
   return true;
 }

@@ -40,18 +40,22 @@ TimelinePlayer::TimelinePlayer(const Timeline& timeline, std::vector<Handle<Node
     : timeline_(&timeline),
       targets_(std::move(targets)),
       playhead_(timeline.duration, timeline.loop, std::move(on_end)) {
-  Apply();
+  Apply(playhead_.Time());
 }
 
 void TimelinePlayer::Advance(float seconds) {
   if (!playhead_.Playing()) return;
   playhead_.Advance(seconds);
-  Apply();
+  Apply(playhead_.Time());
 }
 
-void TimelinePlayer::Apply() const {
+void TimelinePlayer::ShowEnd() const {
+  if (playhead_.Playing()) Apply(timeline_->duration);
+}
+
+void TimelinePlayer::Apply(float time) const {
   for (std::size_t i = 0; i < targets_.size(); ++i) {
-    if (Node* target = targets_[i].Get()) Animate(*target, timeline_->channels[i], playhead_.Time());
+    if (Node* target = targets_[i].Get()) Animate(*target, timeline_->channels[i], time);
   }
 }
 

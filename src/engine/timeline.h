@@ -35,11 +35,13 @@ class TimelinePlayer {
   TimelinePlayer(const Timeline& timeline, std::vector<Handle<Node>> targets, std::function<void()> on_end);
 
   void Advance(float seconds);
+  // Puts the targets of a timeline that is under way in their last state.
+  void ShowEnd() const;
   Playhead& Clock() { return playhead_; }
   float IdleSeconds() const;
 
  private:
-  void Apply() const;
+  void Apply(float time) const;
 
   const Timeline* timeline_ = nullptr;
   std::vector<Handle<Node>> targets_;

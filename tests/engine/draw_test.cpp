@@ -1,3 +1,4 @@
+#include "engine/action.h"
 #include "engine/button.h"
 #include "engine/scroll_view.h"
 #include "engine/sprite.h"
@@ -78,6 +79,25 @@ TEST_F(DrawTest, WhatCannotBeSeenIsLeftOut) {
   ASSERT_EQ(quads.size(), 1U);
   EXPECT_THAT(quads[0].corners[0], IsAt(95, 35));
   EXPECT_EQ(quads[0].color.a, 127);
+}
+
+TEST_F(DrawTest, WhatAFullScreenHidesIsNotDrawnAndAsksForNoFrames) {
+  scene->Add<Sprite>("square.png")->RunAction(MoveBy(10, {100, 0}));
+  const auto screen = scene->Add<Node>();
+  const auto backdrop = screen->Add<Layer>();
+  backdrop->SetBlocking(true);
+  backdrop->SetColor({0, 0, 0});
+  EXPECT_EQ(Drawn<DrawQuad>().size(), 1U);
+  Wait(0.1F);
+  EXPECT_FALSE(stage.NeedsDraw());
+  EXPECT_GT(stage.IdleSeconds(), 0);
+
+  screen->SetOpacity(0.5F);
+  EXPECT_EQ(Drawn<DrawQuad>().size(), 2U);
+  screen->SetOpacity(1);
+  screen->SetPosition({10, 0});
+  EXPECT_EQ(Drawn<DrawQuad>().size(), 2U);
+  EXPECT_EQ(stage.IdleSeconds(), 0);
 }
 
 TEST_F(DrawTest, ARenderTextureOutlivesWhatWasStamped) {
