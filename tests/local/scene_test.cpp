@@ -70,7 +70,7 @@ TEST_F(SceneBeforeEntry, CommandsDoNothing) {
 }
 
 TEST_F(Scene, ThePlayerKeepsToTheGroundAndTheCameraFollows) {
-  EXPECT_THAT(HeardAfter("touch 650 470\nwait 3"), IsEmpty());
+  EXPECT_THAT(HeardAfter("touch 570 470\nwait 3"), IsEmpty());
   EXPECT_EQ(Player().Position(), (engine::Vec2{650, 200}));
   EXPECT_FLOAT_EQ(Player().ToScreen({}).x, 400);
   EXPECT_LT(Player().ZOrder(), Game::Node("SceneNpc")->ZOrder());
@@ -80,9 +80,9 @@ TEST_F(Scene, ThePlayerKeepsToTheGroundAndTheCameraFollows) {
 }
 
 TEST_F(Scene, AnErrandIsReportedOnceOnArrival) {
-  EXPECT_THAT(HeardAfter("tap SceneNpcClick 103\nwait 0.3"), IsEmpty());
-  EXPECT_THAT(HeardAfter("wait 5"), ElementsAre("npc 103"));
-  EXPECT_THAT(HeardAfter("tap SceneNpcClick 103\nwait 0.1"), ElementsAre("npc 103"));
+  EXPECT_THAT(HeardAfter("tap SceneNpcClick 102\nwait 0.3"), IsEmpty());
+  EXPECT_THAT(HeardAfter("wait 5"), ElementsAre("npc 102"));
+  EXPECT_THAT(HeardAfter("tap SceneNpcClick 102\nwait 0.1"), ElementsAre("npc 102"));
   native::CSysMoveMyselfToMap(0);
   EXPECT_THAT(HeardAfter("wait 8"), ElementsAre("gate 0 0"));
   EXPECT_THAT(HeardAfter("tap SceneGateClick 2\nwait 5"), ElementsAre("gate 1 2"));
@@ -90,7 +90,7 @@ TEST_F(Scene, AnErrandIsReportedOnceOnArrival) {
 
 TEST_F(Scene, AnErrandEndsWithANewWalkANewMapOrAFullScreen) {
   native::CSysMoveMyselfToNPC(102);
-  EXPECT_THAT(HeardAfter("wait 0.3\ntouch 100 100\nwait 5"), IsEmpty());
+  EXPECT_THAT(HeardAfter("wait 0.3\ntouch 300 80\nwait 5"), IsEmpty());
 
   native::CSysMoveMyselfToNPC(102);
   native::CSysDoChangeScene(1, 2);

@@ -19,18 +19,23 @@ constexpr engine::Color kNpcNameColor{255, 226, 122};
 
 std::string_view ArtOf(const tables::Row* map) { return map ? map->Text("SrcName") : ""; }
 
+std::string_view ArrivalPoint(int map, std::optional<int> previous_map) {
+  if (previous_map == map - 1) return "WestArrival";
+  return previous_map == map + 1 ? "EastArrival" : "MiddleArrival";
+}
+
 std::string TextOf(const Json& state) { return state.is_string() ? state.get<std::string>() : ""; }
 
 }  // namespace
 
-MapScene::MapScene(Host& host, int map, int previous_map, std::mt19937& dice)
+MapScene::MapScene(Host& host, int map, std::optional<int> previous_map, std::mt19937& dice)
     : host_(host),
       id_(map),
       landscape_(host.Scene().Add<Landscape>(ArtOf(host.GetTables()[tables::Name::Scene].Find(map)), dice)) {
   AddGate("CopyGate", kCopies);
   AddNeighbourGate("WestGate", map - 1);
   AddNeighbourGate("EastGate", map + 1);
-  AddPlayer(landscape_->Find(previous_map > map ? "EastArrival" : "WestArrival")->Position());
+  AddPlayer(landscape_->Find(ArrivalPoint(map, previous_map))->Position());
   for (const tables::Row* npc : host.GetTables()[tables::Name::NPC].Where("SceneID", map)) AddNpc(*npc);
   ListenToTheGround();
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <random>
 #include <string_view>
 #include <vector>
@@ -18,8 +19,8 @@ class MapScene {
   // Where a copy gate leads.
   static constexpr int kCopies = 0;
 
-  // The player appears on the side of `previous_map`.
-  MapScene(Host& host, int map, int previous_map, std::mt19937& dice);
+  // A player who comes from a neighbouring map appears by its gate.
+  MapScene(Host& host, int map, std::optional<int> previous_map, std::mt19937& dice);
   MapScene(const MapScene&) = delete;
   MapScene& operator=(const MapScene&) = delete;
 

@@ -46,7 +46,7 @@ class WalkableScene {
     });
   }
 
-  void Start() { Enter(host_.Realm().State("CSysGetCurrentSceneID"), kNoMap); }
+  void Start() { Enter(host_.Realm().State("CSysGetCurrentSceneID"), std::nullopt); }
 
   // The realm is told, since a task's walk changes the map without asking it.
   void Change(int map) {
@@ -56,7 +56,7 @@ class WalkableScene {
     host_.Realm().Request("SetScene", {map});
   }
 
-  void Enter(int map, int previous_map) {
+  void Enter(int map, std::optional<int> previous_map) {
     Clear();
     map_.emplace(host_, map, previous_map, dice_);
     host_.Notify("EnterSceneCallBack", {map});
