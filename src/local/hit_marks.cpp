@@ -36,9 +36,9 @@ Handle<Layout> Leave(Node& ground, std::string_view layout, int z_order) {
 void ShowDamage(Node& ground, Vec2 point, double taken, bool finishing) {
   const auto mark = Leave(ground, "system/Damage", kNumberZ);
   mark->SetPosition(point);
-  const auto number = mark->Find<engine::Label>(finishing ? "FinishingNumber" : "Number");
-  number->SetText(taken > 0 || finishing ? fmt::format("-{:.0f}", taken) : "格挡");
-  number->SetVisible(true);
+  if (taken <= 0 && !finishing) return mark->Find("Parried")->SetVisible(true);
+  mark->Find<engine::CharMapLabel>(finishing ? "FinishingNumber" : "Number")
+      ->SetText(fmt::format("-{:.0f}", taken));
 }
 
 void ShowStreak(Node& ground, Vec2 from, Vec2 to) {

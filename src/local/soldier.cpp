@@ -31,7 +31,8 @@ constexpr float kFlashSeconds = 0.35F;
 constexpr float kWinceSeconds = 0.16F;
 
 constexpr float kRecoilDistance = 20;
-constexpr float kFallDistance = 45;
+constexpr float kFallDistance = 30;
+constexpr float kLyingHeight = 12;
 constexpr float kFallHeight = 26;
 constexpr float kFinishedHeight = 70;
 constexpr float kFallDegrees = 82;
@@ -40,7 +41,9 @@ constexpr float kFadesFrom = 0.6F;  // likewise
 
 constexpr float kDrainRate = 70;  // percent a second
 constexpr float kPlateGap = 4;
-constexpr float kChestHeight = 58;
+constexpr float kChestHeight = 55;
+constexpr float kNumberHeight = 0.7F;  // of the figure
+constexpr float kFigureScale = 0.88F;  // so that three rows fit the ground
 
 constexpr std::string_view kShadeModel = "yingwei";
 constexpr Color kShadeTint{40, 34, 60};
@@ -90,7 +93,7 @@ void Soldier::Dress(const Look& look) {
   figure_ = Add<engine::Skeleton>(known ? std::string_view(look.model) : kShadeModel);
 
   plate_ = AddChild(engine::Layout::Load("system/SoldierPlate"));
-  plate_->SetPosition({0, figure_->Height() + kPlateGap});
+  plate_->SetPosition({0, figure_->Height() * kFigureScale + kPlateGap});
   plate_->Find<engine::Label>("SoldierName")->SetText(look.title);
   bar_ = plate_->Find<engine::ProgressBar>(look.enemy ? "EnemyBlood" : "OwnBlood");
   lost_bar_ = plate_->Find<engine::ProgressBar>("LostBlood");
@@ -116,7 +119,7 @@ void Soldier::LoseBlood(double taken, bool finishing) {
   if (!ground) return;
   const Vec2 chest{0, kChestHeight};
   const auto striker = std::exchange(field_->last_striker, {});
-  ShowDamage(*ground, Position() + Vec2{0, figure_->Height() * 0.7F}, taken, finishing);
+  ShowDamage(*ground, Position() + Vec2{0, figure_->Height() * kNumberHeight}, taken, finishing);
   if (!striker) return;
   if (finishing) {
     Quake(*ground);
@@ -169,7 +172,7 @@ void Soldier::Run(Vec2 target) {
   figure_->Play("leftrun");
 }
 
-void Soldier::Face(float direction) { figure_->SetScale({direction, 1}); }
+void Soldier::Face(float direction) { figure_->SetScale({direction * kFigureScale, kFigureScale}); }
 
 float Soldier::PhaseSeconds() const {
   switch (phase_) {
@@ -220,9 +223,13 @@ void Soldier::PoseRecoil(float progress) {
     return;
   }
   const float flight = Share(progress, 0, kLandsAt);
-  figure_->SetPosition({-facing_ * kFallDistance * Eased(Ease::kOut, flight),
-                        (finished_off_ ? kFinishedHeight : kFallHeight) * Arc(flight)});
-  figure_->SetRotation(-facing_ * kFallDegrees * Eased(Ease::kInOut, flight));
+  const float toppled = Eased(Ease::kInOut, flight);
+  // Its feet fly forward as it topples, so that it comes to lie on its own spot and within the screen.
+  figure_->SetPosition(
+      {facing_ * (kChestHeight * toppled - kFallDistance * Eased(Ease::kOut, flight)),
+       kLyingHeight * toppled + (finished_off_ ? kFinishedHeight : kFallHeight) * Arc(flight)});
+  figure_->SetRotation(-facing_ * kFallDegrees * toppled);
+  plate_->SetOpacity(1 - Share(progress, kLandsAt, kFadesFrom));
   // Held in the recoil: the fallen do not get back on guard.
   if (time_ > kWinceSeconds) figure_->SetSpeed(0);
   SetOpacity(1 - Share(progress, kFadesFrom, 1));
