@@ -3,6 +3,7 @@
 #include "battle/battle_screen.h"
 #include "battle/simulation.h"
 #include "core/globals.h"
+#include "engine/stage.h"
 #include "playtest/driver.h"
 
 namespace {
@@ -44,6 +45,7 @@ void BattleFrame(benchmark::State& state) {
   game::UISysCGBattleShow(Stalemate(), [] {});
   driver.Wait(10);
   for (auto _ : state) driver.Wait(1.0 / 60);
+  state.counters["drawn"] = static_cast<double>(engine::Stage::Current().Draw().size());
 }
 BENCHMARK(BattleFrame)->Iterations(10000)->Unit(benchmark::kMillisecond);
 

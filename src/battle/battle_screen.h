@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "battle/awards.h"
 #include "battle/battle_status.h"
 #include "battle/units.h"

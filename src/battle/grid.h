@@ -26,7 +26,10 @@ class BattleGrid {
   Handle<Node> Cell(SoldierType side, int column, int row) const;
 
  private:
-  std::array<std::array<Handle<Node>, kBattleRows>, kColumns> cells_;  // as the player's side counts them
+  using Matrix = std::array<std::array<Handle<Node>, kBattleRows>, kColumns>;
+
+  Matrix ForwardMatrix;  // the player's view
+  Matrix ReverseMatrix;  // the enemy's view of the same cells
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "battle/grid.h"
 #include "battle/replay_entry.h"
 

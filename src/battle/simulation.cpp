@@ -45,6 +45,8 @@ class BattlePlay {
   }
 
  private:
+  SoldierType GetLoser() const { return Opposite(winner_); }
+
   void SortSpeedQueue() {
     std::ranges::stable_sort(units_, std::greater{},
                              [](const BattleUnit& unit) { return unit.mAttrible.CurSpeed; });
@@ -64,7 +66,7 @@ class BattlePlay {
   }
 
   bool CheckResultOver() const {
-    return GetAliveCountByType(winner_) == 0 || GetAliveCountByType(Opposite(winner_)) == 0;
+    return GetAliveCountByType(winner_) == 0 || GetAliveCountByType(GetLoser()) == 0;
   }
 
   // Both sides take turns in one rotation.
@@ -89,13 +91,18 @@ class BattlePlay {
     return entry->second;
   }
 
+  // The roll for a double hit.
+  bool IsUseSkill(const BattleUnit& attacker) {
+    return BattleCalculate::GetPercentRandom(attacker.mAttrible.CurCritk, kCritScale, random_);
+  }
+
   void ExecuteAttack() {
     const BattleUnit& attacker = GetUnitBySpeed();
     BattleUnit& target = SearchTarget(attacker);
-    const bool doubled = BattleCalculate::GetPercentRandom(attacker.mAttrible.CurCritk, kCritScale, random_);
+    const bool doubled = IsUseSkill(attacker);
     const double plain = GetDamageBlood(attacker.mAttrible, target.mAttrible);
     const Effect& effect = EffectOf(attacker, doubled ? kEffectType::nNormal : kEffectType::nSkill);
-    Queue(QueueType::mAttack, attacker, effect);
+    AddRanderQueue(QueueType::mAttack, attacker, effect);
     RanderHurt(target, effect, doubled ? BattleCalculate::GetCritHitValue(plain) : plain);
   }
 
@@ -103,27 +110,28 @@ class BattlePlay {
     double& hp = target.mAttrible.CurHp;
     hp = std::max(hp - damage, 0.0);
     target.mIsAlive = hp > 0;
-    Queue(QueueType::mHit, target, effect, {HitType::kOrdinary, damage});
-    if (!target.mIsAlive) Queue(QueueType::mDead, target);
+    AddRanderQueue(QueueType::mHit, target, effect, {HitType::kOrdinary, damage});
+    if (!target.mIsAlive) AddRanderQueue(QueueType::mDead, target);
   }
 
   void ExecuteSlaying() {
     const BattleUnit& attacker = *GetAliveUnitListByType(winner_).front();
-    Queue(QueueType::mAttack, attacker, EffectOf(attacker, kEffectType::nOver));
-    RanderOver(GetAliveUnitListByType(Opposite(winner_)));
+    AddRanderQueue(QueueType::mAttack, attacker, EffectOf(attacker, kEffectType::nOver));
+    RanderOver(GetAliveUnitListByType(GetLoser()));
   }
 
   // Only the last hit holds the replay, so all are seen at once.
   void RanderOver(const std::vector<BattleUnit*>& losers) {
     for (BattleUnit* loser : losers) {
       loser->mIsAlive = false;
-      Queue(loser == losers.back() ? QueueType::mHit : QueueType::mOver, *loser, {},
-            {HitType::kFinishing, std::exchange(loser->mAttrible.CurHp, 0)});
+      AddRanderQueue(loser == losers.back() ? QueueType::mHit : QueueType::mOver, *loser, {},
+                     {HitType::kFinishing, std::exchange(loser->mAttrible.CurHp, 0)});
     }
-    for (const BattleUnit* loser : losers) Queue(QueueType::mDead, *loser);
+    for (const BattleUnit* loser : losers) AddRanderQueue(QueueType::mDead, *loser);
   }
 
-  void Queue(QueueType kind, const BattleUnit& unit, const Effect& effect = {}, ReplayBlood blood = {}) {
+  void AddRanderQueue(QueueType kind, const BattleUnit& unit, const Effect& effect = {},
+                      ReplayBlood blood = {}) {
     replay_.push_back({kind, {unit.mRander, unit.mOrgPos, unit.mPlace, unit.mType}, effect, blood});
   }
 

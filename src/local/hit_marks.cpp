@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -37,8 +38,13 @@ void ShowDamage(Node& ground, Vec2 point, double taken, bool finishing) {
   const auto mark = Leave(ground, "system/Damage", kNumberZ);
   mark->SetPosition(point);
   if (taken <= 0 && !finishing) return mark->Find("Parried")->SetVisible(true);
-  mark->Find<engine::CharMapLabel>(finishing ? "FinishingNumber" : "Number")
-      ->SetText(fmt::format("-{:.0f}", taken));
+
+  const auto number = mark->Find<engine::CharMapLabel>(finishing ? "FinishingNumber" : "Number");
+  number->SetText(fmt::format("-{:.0f}", taken));
+  // A long number over the outermost row would run off the screen.
+  const float width = engine::kDesignSize.width;
+  const float margin = std::min(number->BoxInParent().width, width) / 2;
+  mark->SetPosition({std::clamp(point.x, margin, width - margin), point.y});
 }
 
 void ShowStreak(Node& ground, Vec2 from, Vec2 to) {

@@ -65,8 +65,8 @@ class Battle : public testing::Test {
 
   static std::string ActionAt(std::string_view action, std::string_view cell) {
     const engine::Vec2 point = Game::Node(cell)->Position();
-    return fmt::format(R"(CSysExecuteAction(null, "{}", {{"x":{},"y":{}}}, 0, "BattleRanderCallback"))",
-                       action, point.x, point.y);
+    return fmt::format(R"(CSysExecuteAction(null,"{}",{{"x":{},"y":{}}},0,"BattleRanderCallback"))", action,
+                       point.x, point.y);
   }
 
   double SecondsUntilWin() {
@@ -91,8 +91,8 @@ TEST_F(Battle, AUnitIsItsHeroWhatItWearsAndTheGemsInThat) {
                       .Gems = {11, 0, 11, 12, 404}};
   const BagList side{hero, sword, Hero(2, 0), Hero(2, 4)};
   Start(kWon, side, side);
-  EXPECT_THAT(game.Sent("CSysCreateSoldier"), ElementsAre(EndsWith(R"(0, "剑客", 126, 126, "qingshuang"))"),
-                                                          EndsWith(R"(1, "剑客", 126, 126, "qingshuang"))")));
+  EXPECT_THAT(game.Sent("CSysCreateSoldier"), ElementsAre(EndsWith(R"(0,"剑客",126,126,"qingshuang"))"),
+                                                          EndsWith(R"(1,"剑客",126,126,"qingshuang"))")));
 }
 
 TEST_F(Battle, AnAttackPlaysItsEffectAtTheFoeAndTheHitFollowsAsTheBlowLands) {
@@ -106,7 +106,7 @@ TEST_F(Battle, AnAttackPlaysItsEffectAtTheFoeAndTheHitFollowsAsTheBlowLands) {
   EXPECT_THAT(game.Sent("CSys"), IsEmpty());
   game.Do("wait 0.1");
   EXPECT_THAT(game.Sent("CSys"), testing::IsSupersetOf<std::string>(
-                                     {"CSysSetBlood(null, 30, 0)", ActionAt("hit", "postionlayer53")}));
+                                     {"CSysSetBlood(null,30,0)", ActionAt("hit", "postionlayer53")}));
   ASSERT_THAT(Game::Node("postionlayer53")->Children(), SizeIs(1));
   EXPECT_EQ(Game::Node("postionlayer53")->Children()[0]->Scale().x, 1);
   game.Do("expect -30\nwait 0.45");
@@ -121,8 +121,8 @@ TEST_F(Battle, TheFinishingBlowCoversTheMiddleRowAndStrikesAllAtOnce) {
 
   game.Do("wait 0.7");
   EXPECT_THAT(game.Sent("CSys"),
-              ElementsAre(HasSubstr("BattleRanderSingleCallback"), "CSysSetBlood(null, 60, 1)",
-                          "CSysSetBlood(null, 60, 1)", ActionAt("hit", "postionlayer12")));
+              ElementsAre(HasSubstr("BattleRanderSingleCallback"), "CSysSetBlood(null,60,1)",
+                          "CSysSetBlood(null,60,1)", ActionAt("hit", "postionlayer12")));
   game.Do("expect 无形\nwait 1.5\nexpect-no 无形\nexpect-no 野猪\nexpect 剑客");
   EXPECT_EQ(Game::Node("UIBattleNode")->Position(), engine::Vec2{});
   EXPECT_EQ(Game::Text("UIBattlecombattipsTTF"), "500");

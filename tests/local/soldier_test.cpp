@@ -13,14 +13,18 @@ constexpr Vec2 kPoint{500, 100};
 
 class SoldierTest : public testing::Test {
  protected:
+  SoldierTest() {
+    game.OpenHeldMainPage();
+    const Soldier::Look look{.title = "剑客", .model = "qingshuang", .max_hp = 50, .hp = 50};
+    soldier = game::g_GameLayer->AddChild(Soldier::Create(look, kHome, std::make_shared<Battlefield>()));
+  }
+
   std::function<void()> Noting(char action) {
     return [this, action] { ends += action; };
   }
 
   test::Game game;
-  engine::Handle<Soldier> soldier = game::g_GameLayer->AddChild(
-      Soldier::Create({.title = "剑客", .model = "qingshuang", .max_hp = 50, .hp = 50}, kHome,
-                      std::make_shared<Battlefield>()));
+  engine::Handle<Soldier> soldier;
   std::string ends;
 };
 
