@@ -13,6 +13,7 @@
 
 #include "atlas.h"
 #include "cache.h"
+#include "collage.h"
 #include "sheet.h"
 
 namespace art {
@@ -32,9 +33,9 @@ void InParallel(std::size_t count, const std::function<void(std::size_t)>& job) 
   for (auto& worker : workers) worker.get();
 }
 
-void Rasterise(const Drawing& drawing, const fs::path& png) {
+void Rasterise(const Drawing& drawing, std::string_view document, const fs::path& png) {
   const std::string svg = png.string() + ".svg";
-  WriteFile(svg, drawing.svg);
+  WriteFile(svg, document);
   std::vector<std::string> words = {"rsvg-convert", "--zoom", std::to_string(kPixelsPerPoint),
                                     "--output",     png,      svg};
   std::vector<char*> argv(words.size() + 1);
@@ -59,6 +60,32 @@ std::vector<Drawing> ReadAllSheets(const fs::path& resources) {
   return drawings;
 }
 
+fs::path PathOf(const Drawing& drawing, const fs::path& resources) {
+  const fs::path folder = drawing.atlas.empty() ? drawing.source.lexically_relative(resources).parent_path()
+                                                : fs::path(drawing.atlas);
+  return folder / (drawing.name + ".png");
+}
+
+// The cached picture of each drawing. Collages come last, being made of the others.
+std::vector<fs::path> RasteriseAll(const std::vector<Drawing>& drawings, const fs::path& resources,
+                                   const Cache& cache) {
+  std::vector<fs::path> pngs(drawings.size());
+  const auto draw = [&](std::size_t i, const std::string& document) {
+    pngs[i] = cache.Get(document, [&](const fs::path& png) { Rasterise(drawings[i], document, png); });
+  };
+  InParallel(drawings.size(), [&](std::size_t i) {
+    if (!IsCollage(drawings[i])) draw(i, drawings[i].svg);
+  });
+  Clippings clippings;
+  for (std::size_t i = 0; i < drawings.size(); ++i) {
+    if (!pngs[i].empty()) clippings[PathOf(drawings[i], resources)] = {&drawings[i], pngs[i]};
+  }
+  InParallel(drawings.size(), [&](std::size_t i) {
+    if (pngs[i].empty()) draw(i, PasteUp(drawings[i], clippings));
+  });
+  return pngs;
+}
+
 // Makes `output` hold exactly `files`, leaving alone those that are already right.
 void Publish(const std::map<fs::path, std::string>& files, const fs::path& output) {
   fs::create_directories(output);
@@ -77,24 +104,18 @@ void Publish(const std::map<fs::path, std::string>& files, const fs::path& outpu
 
 void Build(const fs::path& resources, const fs::path& output, const Cache& cache) {
   const std::vector<Drawing> drawings = ReadAllSheets(resources);
-  std::vector<fs::path> pngs(drawings.size());
-  InParallel(drawings.size(), [&](std::size_t i) {
-    pngs[i] = cache.Get(drawings[i].svg, [&](const fs::path& png) { Rasterise(drawings[i], png); });
-  });
+  const std::vector<fs::path> pngs = RasteriseAll(drawings, resources, cache);
 
   std::map<fs::path, std::string> files;
   std::map<std::string, std::vector<Frame>> frames;
   std::set<fs::path> names;
   for (std::size_t i = 0; i < drawings.size(); ++i) {
     const Drawing& drawing = drawings[i];
-    const bool loose = drawing.atlas.empty();
-    const fs::path folder = loose ? drawing.source.lexically_relative(resources).parent_path()
-                                  : fs::path(drawing.atlas + ".plist");
-    const fs::path name = folder / (drawing.name + ".png");
+    const fs::path name = PathOf(drawing, resources);
     if (!names.insert(name).second) {
       throw std::runtime_error(fmt::format("{}: {} is drawn twice", drawing.source.string(), name.string()));
     }
-    if (loose) {
+    if (drawing.atlas.empty()) {
       files[name] = ReadFile(pngs[i]);
     } else {
       frames[drawing.atlas].push_back({&drawing, pngs[i]});

@@ -77,16 +77,16 @@ Drawing CutOut(pugi::xml_node picture, const pugi::xml_document& shared, const f
     throw std::runtime_error(
         fmt::format("{}: picture '{}' needs an id and a viewBox", file.string(), drawing.name));
   }
-  const float points_wide = picture.attribute("width").as_float(width);
-  const float points_high = picture.attribute("height").as_float(height);
-  drawing.pivot_x = -left * points_wide / width;
-  drawing.pivot_y = (top + height) * points_high / height;
+  drawing.width = picture.attribute("width").as_float(width);
+  drawing.height = picture.attribute("height").as_float(height);
+  drawing.pivot_x = -left * drawing.width / width;
+  drawing.pivot_y = (top + height) * drawing.height / height;
 
   pugi::xml_document document;
   document.reset(shared);
   pugi::xml_node svg = document.child("svg");
-  svg.append_attribute("width") = points_wide;
-  svg.append_attribute("height") = points_high;
+  svg.append_attribute("width") = drawing.width;
+  svg.append_attribute("height") = drawing.height;
   svg.append_copy(picture.attribute("viewBox"));
   pugi::xml_node group = svg.append_child("g");
   if (picture != root) CopyAttributes(picture, group);

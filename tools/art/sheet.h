@@ -14,6 +14,8 @@ struct Drawing {
   std::string name;   // file or frame name, without extension
   std::string atlas;  // empty for a picture that becomes a file of its own
   std::string svg;
+  float width = 0;  // in points
+  float height = 0;
   float pivot_x = 0;  // where the drawing's origin lies, in points from its bottom left corner
   float pivot_y = 0;
 };
