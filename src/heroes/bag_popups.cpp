@@ -11,7 +11,6 @@
 #include "core/power.h"
 #include "core/static_tables.h"
 #include "core/status.h"
-#include "core/text.h"
 #include "core/widgets.h"
 #include "heroes/bag_screen.h"
 #include "heroes/bag_tabs.h"
@@ -24,6 +23,7 @@ namespace {
 
 constexpr int kStrengthenLimitCode = 6;
 
+using Controls = std::initializer_list<std::string_view>;
 constexpr std::string_view kInset = "UIItemEquipInsetLayer";
 constexpr std::string_view kStrengthen = "UIItemEquipmentStrengthenLayer";
 constexpr std::string_view kSell = "UIItemEquipmentSaleLayer";
@@ -31,8 +31,8 @@ constexpr std::string_view kPutOn = "UIItemEquipUpLayer";
 constexpr std::string_view kTakeOff = "UIItemEquipDownLayer";
 constexpr std::string_view kDetailsHint = "DetailsHint";
 
-Screen weapon_tips{"ccbitem/UIItemEquip", "UIItemEquipmentLayer"};
-Screen egg_tips{"ccbitem/UIItemHeroEgg", "UIItemEquipEggLayer"};
+Screen mUIBagWeaponTips{"ccbitem/UIItemEquip", "UIItemEquipmentLayer"};
+Screen mUIBagEggTips{"ccbitem/UIItemHeroEgg", "UIItemEquipEggLayer"};
 UnitId mUITipsCurShowWeaponID;  // of whichever is open
 
 ItemRow ShownRow() { return SysGetItemStaticByEquipID(mUITipsCurShowWeaponID).value_or(ItemRow{}); }
@@ -52,31 +52,31 @@ void Open(Screen& popup, const UnitId& unit, std::string_view icon_place) {
 
 void RefreshUIWeapon() {
   const ItemRow row = ShownRow();
-  WriteName(weapon_tips, "UIItemEquipmentNameTTF", fmt::format("{}(Lv.{})", row.Name, ShownLevel()),
+  WriteName(mUIBagWeaponTips, "UIItemEquipmentNameTTF", fmt::format("{}(Lv.{})", row.Name, ShownLevel()),
             row.Quality);
-  weapon_tips.SetNumber("UIItemEquipmentPriceTTF", gItemSoldPrice);
+  mUIBagWeaponTips.SetNumber("UIItemEquipmentPriceTTF", gItemSoldPrice);
   const AttrSet totals = SysGetEquipTotalAttr(mUITipsCurShowWeaponID);
-  for (int line = 1; const Attr attr : kAttrs) {
-    if (totals[attr].value_or(0) <= 0) continue;
-    weapon_tips.SetText(Numbered("UIItemEquipmentAttribute{}", line++),
-                        fmt::format("{}：{}", gAttrChnName(attr), NumberText(*totals[attr])));
-  }
-  weapon_tips.SetNumber("UIItemEquipmentFightingTTF", totals[Attr::Fight].value_or(0));
-  weapon_tips.SetNumber("UIItemEquipmentLevelTTF", row.Level);
-  weapon_tips.SetText("UIItemIntroduceTTF", "装备介绍:" + row.Describe);
+  WriteAttributeLines(mUIBagWeaponTips, "UIItemEquipmentAttribute{}", totals, "：");
+  mUIBagWeaponTips.SetNumber("UIItemEquipmentFightingTTF", totals[Attr::Fight].value_or(0));
+  mUIBagWeaponTips.SetNumber("UIItemEquipmentLevelTTF", row.Level);
+  mUIBagWeaponTips.SetText("UIItemIntroduceTTF", "装备介绍:" + row.Describe);
 }
 
-void OpenWeaponTips(const UnitId& unit, std::initializer_list<std::string_view> controls) {
-  Open(weapon_tips, unit, "UIItemEquipmentImg");
-  RefreshUIWeapon();
+void UIWeaponSetButtonVisible(Controls shown) {
   for (const std::string_view control : {kInset, kStrengthen, kSell, kPutOn, kTakeOff, kDetailsHint}) {
-    weapon_tips.SetVisible(control, std::ranges::count(controls, control) > 0);
+    mUIBagWeaponTips.SetVisible(control, std::ranges::count(shown, control) > 0);
   }
+}
+
+void OpenWeaponTips(const UnitId& unit, Controls controls) {
+  Open(mUIBagWeaponTips, unit, "UIItemEquipmentImg");
+  RefreshUIWeapon();
+  UIWeaponSetButtonVisible(controls);
 }
 
 void DisableStrengthen(std::string_view reason) {
-  weapon_tips.SetEnabled("UIItemEquipmentStrengthenBtn", false);
-  weapon_tips.SetText("StrengthenHint", reason);
+  mUIBagWeaponTips.SetEnabled("UIItemEquipmentStrengthenBtn", false);
+  mUIBagWeaponTips.SetText("StrengthenHint", reason);
 }
 
 void OpenForWearing(const UnitId& unit, std::string_view action) {
@@ -84,18 +84,32 @@ void OpenForWearing(const UnitId& unit, std::string_view action) {
   if (ShownLevel() >= SysGetMySelfLevel()) DisableStrengthen("强化等级不能超过角色等级");
   if (ShownRow().Type != gItemType::EQUIP) {
     DisableStrengthen("");
-    weapon_tips.SetEnabled("UIItemEquipUpBtn", false);
+    mUIBagWeaponTips.SetEnabled("UIItemEquipUpBtn", false);
   }
 }
 
-void OpenEggTips(const UnitId& unit, bool usable) {
-  Open(egg_tips, unit, "UIItemHeroEggImg");
+void RefreshUIBagEgg() {
   const ItemRow row = ShownRow();
-  WriteName(egg_tips, "UIItemHeroEggNameTTF", row.Name, row.Quality);
-  egg_tips.SetNumber("UIItemHeroEggPriceTTF", gItemSoldPrice);
-  egg_tips.SetText("UIItemHeroEggIntroduceTTF", "物品介绍：" + row.Describe);
-  egg_tips.SetVisible("UIItemHeroEggUseLayer", usable);
-  egg_tips.SetVisible("UnusableHint", !usable);
+  WriteName(mUIBagEggTips, "UIItemHeroEggNameTTF", row.Name, row.Quality);
+  mUIBagEggTips.SetNumber("UIItemHeroEggPriceTTF", gItemSoldPrice);
+  mUIBagEggTips.SetText("UIItemHeroEggIntroduceTTF", "物品介绍：" + row.Describe);
+}
+
+void OpenEggTips(const UnitId& unit, bool usable) {
+  Open(mUIBagEggTips, unit, "UIItemHeroEggImg");
+  RefreshUIBagEgg();
+  mUIBagEggTips.SetVisible("UIItemHeroEggUseLayer", usable);
+  mUIBagEggTips.SetVisible("UnusableHint", !usable);
+}
+
+std::optional<UnitId> SysGetShowEquipID(gItemSort sort) {
+  const HeroEntry* hero = CurrentHero();
+  if (hero == nullptr) return std::nullopt;
+  for (const UnitId& worn : hero->equips) {
+    const auto row = SysGetItemStaticByEquipID(worn);
+    if (row && row->Sort == sort) return worn;
+  }
+  return std::nullopt;
 }
 
 void PutOn() {
@@ -103,8 +117,8 @@ void PutOn() {
   const ItemRow row = ShownRow();
   if (SysGetMySelfLevel() < row.Level) return ToastShow("等级不够！");
   if (row.Type != gItemType::EQUIP) return ToastShow("该物品不可装备");
-  const auto replaced = SysGetHeroCurEquip(*mUIBagCurShowHeroID, row.Sort);
-  SysNetPutOnEquipment(*mUIBagCurShowHeroID, mUITipsCurShowWeaponID, replaced.value_or(""));
+  SysNetPutOnEquipment(*mUIBagCurShowHeroID, mUITipsCurShowWeaponID,
+                       SysGetShowEquipID(row.Sort).value_or(""));
   NetLoadingShow();
 }
 
@@ -147,6 +161,9 @@ std::string MakeStrengthenSuccessString() {
   return row ? fmt::format("{}强化到{}级", row->Name, ShownLevel()) : "";
 }
 
+void UISysBagWeaponHide() { mUIBagWeaponTips.Hide(); }
+void UISysBagEggHide() { mUIBagEggTips.Hide(); }
+
 auto ThenClose(void (*action)()) {
   return [action] {
     action();
@@ -157,15 +174,15 @@ auto ThenClose(void (*action)()) {
 }  // namespace
 
 void InitBagPopups() {
-  weapon_tips.Bind({{"UIItemEquipUpClick", ThenClose(PutOn)},
-                    {"UIItemEquipDownClick", ThenClose(TakeOff)},
-                    {"UIItemEquipmentSaleClick", ThenClose(Sell)},
-                    {"UIItemEquipInsetClick", ThenClose(Inset)},
-                    {"UIItemEquipmentStrengthenClick", UIItemEquipmentStrengthenClick},
-                    {"UIItemEquipmentCloseClick", ClearUIBagWeaponTips}});
-  egg_tips.Bind({{"UIItemHeroEggUseClick", ThenClose(Use)},
-                 {"UIItemHeroEggSaleClick", ThenClose(Sell)},
-                 {"UIItemHeroEggCloseClick", ClearUIBagWeaponTips}});
+  mUIBagWeaponTips.Bind({{"UIItemEquipUpClick", ThenClose(PutOn)},
+                         {"UIItemEquipDownClick", ThenClose(TakeOff)},
+                         {"UIItemEquipmentSaleClick", ThenClose(Sell)},
+                         {"UIItemEquipInsetClick", ThenClose(Inset)},
+                         {"UIItemEquipmentStrengthenClick", UIItemEquipmentStrengthenClick},
+                         {"UIItemEquipmentCloseClick", UISysBagWeaponHide}});
+  mUIBagEggTips.Bind({{"UIItemHeroEggUseClick", ThenClose(Use)},
+                      {"UIItemHeroEggSaleClick", ThenClose(Sell)},
+                      {"UIItemHeroEggCloseClick", UISysBagEggHide}});
 }
 
 void UISysBagWeaponUpShow(const UnitId& unit) { OpenForWearing(unit, kPutOn); }
@@ -181,15 +198,15 @@ void LogicConfirmStrengthen(const UnitId& equipment, gItemType type, int level) 
 }
 
 void ShowStrengthened() {
-  if (!weapon_tips.Shown()) return;
+  if (!mUIBagWeaponTips.Shown()) return;
   ToastShow(MakeStrengthenSuccessString());
   RefreshUIWeapon();
-  ShowGain(weapon_tips);
+  ShowGain(mUIBagWeaponTips);
 }
 
 void ClearUIBagWeaponTips() {
-  weapon_tips.Hide();
-  egg_tips.Hide();
+  UISysBagWeaponHide();
+  UISysBagEggHide();
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "heroes/bag_screen.h"
 
+#include <algorithm>
+
 #include "core/features.h"
 #include "heroes/bag_popups.h"
 #include "heroes/bag_tabs.h"
@@ -30,26 +32,29 @@ constexpr std::array<Tab, 5> kTabs{{
     {INLAY, "UIBagInlayBtn", PlayerGuideKey::Inlay, false, UISysInlayShow, nullptr},
 }};
 
-Screen bag{"ccbbag/UIBag", "UIBagMenuLayer"};
+Screen mUISysBagLayer{"ccbbag/UIBag", "UIBagMenuLayer"};
 
 struct State {
   const Tab* tab = nullptr;  // exactly while the bag is shown
   View left_pane;
 } state;
 
+void LogicBagChangePageState(const Tab& tab, bool selected) {
+  mUISysBagLayer.SetSelected(tab.button, selected);
+}
+
 void SysBagItemShow(enumUIBagPageIndex index) {
   if (CurrentBagTab() == index) return;
   const bool had_grid = state.tab != nullptr && state.tab->has_grid;
-  for (const Tab& tab : kTabs) {
-    bag.SetSelected(tab.button, tab.index == index);
-    if (tab.index == index) state.tab = &tab;
-  }
+  if (state.tab != nullptr) LogicBagChangePageState(*state.tab, false);
+  state.tab = &*std::ranges::find(kTabs, index, &Tab::index);
+  LogicBagChangePageState(*state.tab, true);
   state.tab->show();
   if (state.tab->has_grid && !had_grid) SysBagRoleRightItemShow();
 }
 
 void SwitchTo(enumUIBagPageIndex index) {
-  if (!bag.Shown()) return;
+  if (!mUISysBagLayer.Shown()) return;
   SysBagItemShow(index);
   if (index != EQUIP) PlayerGuideShowOnce(state.tab->guide);
 }
@@ -75,18 +80,18 @@ void ClearUIBag() {
 
 void InitBagScreen() {
   state = {};
-  bag.Bind({{"UIBagMenuCloseClick", UIBagMenuCloseClick},
-            {"UIBagMenuhelpClick", [] { PlayerGuideShow(state.tab->guide); }},
-            {"UIBagBagClick", [] { SwitchTo(EQUIP); }},
-            {"UIBagHeroClick", [] { SwitchTo(HERO); }},
-            {"UIBagFosterClick", [] { SwitchTo(CULTIVATE); }},
-            {"UIBagMuhonClick", [] { SwitchTo(MOHUN); }},
-            {"UIBagInlayClick", UIBagInlayClick}});
-  bag.OnRemoved(ClearUIBag);
+  mUISysBagLayer.Bind({{"UIBagMenuCloseClick", UIBagMenuCloseClick},
+                       {"UIBagMenuhelpClick", [] { PlayerGuideShow(state.tab->guide); }},
+                       {"UIBagBagClick", [] { SwitchTo(EQUIP); }},
+                       {"UIBagHeroClick", [] { SwitchTo(HERO); }},
+                       {"UIBagFosterClick", [] { SwitchTo(CULTIVATE); }},
+                       {"UIBagMuhonClick", [] { SwitchTo(MOHUN); }},
+                       {"UIBagInlayClick", UIBagInlayClick}});
+  mUISysBagLayer.OnRemoved(ClearUIBag);
 }
 
 void SysBagShow() {
-  if (bag.Show()) SysBagItemShow(EQUIP);
+  if (mUISysBagLayer.Show()) SysBagItemShow(EQUIP);
 }
 
 void SysBagShowSouls() {
@@ -99,13 +104,13 @@ void SysBagShowInlay() {
   SwitchTo(INLAY);
 }
 
-void SysBagHide() { bag.Hide(); }
+void SysBagHide() { mUISysBagLayer.Hide(); }
 
 void SysBagRefresh() {
   if (state.tab == nullptr) return;
   if (state.tab->has_grid) {
     state.tab->draw_hero();
-    BagHeroTableViewLayer::reload();
+    RefreshBagHeroHeroView();
     RefreshBagHeroBagView();
     SysBagRoleGoldCoinRefresh();
   } else if (state.tab->index == INLAY) {
@@ -128,16 +133,18 @@ void UIBagInlayClick() { SwitchTo(INLAY); }
 void ShowBagGain() { ShowGain(state.left_pane); }
 
 View SysBagAddLeftItem(std::string_view layout) {
-  return state.left_pane = View::Load(layout, *bag.Emptied("LeftPane"));
+  return state.left_pane = View::Load(layout, *mUISysBagLayer.Emptied("mBagRoleParentNode"));
 }
 
-View SysBagAddRightItem(std::string_view layout) { return View::Load(layout, *bag.Emptied("RightPane")); }
+View SysBagAddRightItem(std::string_view layout) {
+  return View::Load(layout, *mUISysBagLayer.Emptied("mBagItemRightNode"));
+}
 
 void SetBagName(std::string_view name, std::optional<int> quality) {
   if (quality) {
-    WriteName(bag, "UIBagNameTTF", name, *quality);
+    WriteName(mUISysBagLayer, "UIBagNameTTF", name, *quality);
   } else {
-    bag.SetText("UIBagNameTTF", name);
+    mUISysBagLayer.SetText("UIBagNameTTF", name);
   }
 }
 

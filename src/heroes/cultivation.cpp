@@ -50,6 +50,16 @@ std::optional<int> UnsavedRoll(const UnitId& hero) {
   return found == state.mCultivateAttrInfo.end() ? std::nullopt : std::optional(found->second);
 }
 
+void SysBagCultivateShowCost() {
+  state.pane.SetNumber("UIItemCultivateGoldTTF", PriceOf(enumCultivateType::GOLD).cost);
+  state.pane.SetNumber("UIItemCultivateDiamondTTF", PriceOf(enumCultivateType::GEM).cost);
+}
+
+void UIItemCultivateRefreshIcon(const ItemRow& hero) {
+  const auto head = state.pane.Emptied("UIItemCultivateHeroImg");
+  AddFramedIcon(*head, hero.Lookface, hero.Quality, head->ContentSize().Centre());
+}
+
 void DrawRows(const AttrSet& saved, const AttrSet& rolled) {
   const AttrSet before = InitPreCultivateAttr(saved);
   const auto changes = DifferBetweenPreAttrAndCurAttr(saved, rolled);
@@ -126,8 +136,7 @@ void LogicConfirmCultivate(int shop_id, const UnitId& hero) {
 void UISysBagCultivateShow() {
   state.pane = SysBagAddLeftItem("ccbitem/UIItemCultivate");
   AddBagHeroStrip(*state.pane.Node("UIItemCultivateHeroLayer"));
-  state.pane.SetNumber("UIItemCultivateGoldTTF", PriceOf(enumCultivateType::GOLD).cost);
-  state.pane.SetNumber("UIItemCultivateDiamondTTF", PriceOf(enumCultivateType::GEM).cost);
+  SysBagCultivateShowCost();
   SysBagCultivateRefresh();
 }
 
@@ -135,8 +144,7 @@ void SysBagCultivateRefresh() {
   const HeroEntry* hero = CurrentHero();
   if (!state.pane || hero == nullptr) return;
   const ItemRow row = SysGetItemStaticByHeroID(hero->id).value_or(ItemRow{});
-  const auto head = state.pane.Emptied("UIItemCultivateHeroImg");
-  AddFramedIcon(*head, row.Lookface, row.Quality, head->ContentSize().Centre());
+  UIItemCultivateRefreshIcon(row);
   SetBagName(row.Name, row.Quality);
   const auto roll = UnsavedRoll(hero->id);
   DrawRows(SysGetItemStaticAttrInfo(hero->gIntensify), roll ? SysGetItemStaticAttrInfo(*roll) : AttrSet{});

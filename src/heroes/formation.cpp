@@ -12,6 +12,7 @@
 #include "core/text.h"
 #include "core/widgets.h"
 #include "engine/stage.h"
+#include "heroes/bag_widgets.h"
 #include "heroes/hero_popup.h"
 #include "heroes/hero_strip.h"
 #include "heroes/modules.h"
@@ -37,15 +38,15 @@ struct Drag {
   Handle<Node> figure;
 };
 
-Screen formation{"ccbbattle/UIFormation", "UIFormationLayer"};
+Screen mUISysFormationLayer{"ccbbattle/UIFormation", "UIFormationLayer"};
 
 struct State {
   int mCurShowFormationID = 0;  // the highlighted one, which need not be the active one
   Drag drag;
 } state;
 
-Handle<Node> Holder(int place) { return formation.Node(Numbered("UIFormationRole{}Node", place)); }
-Handle<Node> TouchLayer() { return formation.Node("UIFormationTouchLayer"); }
+Handle<Node> Holder(int place) { return mUISysFormationLayer.Node(Numbered("UIFormationRole{}Node", place)); }
+Handle<Node> TouchLayer() { return mUISysFormationLayer.Node("UIFormationTouchLayer"); }
 
 std::optional<UnitId> HeroAt(int place) {
   const auto placed = SysGetUppedHeros();
@@ -53,55 +54,44 @@ std::optional<UnitId> HeroAt(int place) {
   return found == placed.end() ? std::nullopt : std::optional(found->second);
 }
 
-Handle<Node> AddAnimation(Node& parent, std::string_view skeleton, std::string_view animation, int z = 0) {
-  const auto node = SysCreateActionNode(skeleton);
-  if (!node) return {};
-  SysPlayAnimation(*node, animation);
-  return parent.AddChild(node, z);
-}
-
-Handle<Node> AddFigure(Node& parent, const UnitId& hero, int z = 0) {
-  const auto row = SysGetItemStaticByHeroID(hero);
-  return row ? AddAnimation(parent, row->Lookface, "stand", z) : Handle<Node>();
-}
-
 // Drawing.
 
 void RefreshUIFormationHero(const std::optional<UnitId>& hero, int place) {
   const auto holder = Holder(place);
   holder->RemoveAllChildren();
-  if (!hero) return;
-  if (const auto figure = AddFigure(*holder, *hero)) figure->SetTag(enumHeroTag);
+  if (hero) AddHeroFigure(*holder, *hero)->SetTag(enumHeroTag);
 }
 
 void RefreshUIFormationFight() {
-  formation.SetNumber("UIItemRoleattributeFightTTF2", SysGetMySelfFightingCapacity());
+  mUISysFormationLayer.SetNumber("UIItemRoleattributeFightTTF2", SysGetMySelfFightingCapacity());
 }
 
 void RefreshUIFormationTips(int formation_id) {
   const auto row = SysGetBattleArrayRow(formation_id);
   if (!row) return;
-  formation.SetText("UIFormationInformation2TTF", row->Name);
+  mUISysFormationLayer.SetText("UIFormationInformation2TTF", row->Name);
   const auto bonus = SysGetFormationAttrInfo(formation_id);
-  formation.SetText("UIFormationInformation3TTF",
-                    bonus ? fmt::format("{}:+{}", bonus->name, NumberText(bonus->val)) : "没有加成");
+  mUISysFormationLayer.SetText(
+      "UIFormationInformation3TTF",
+      bonus ? fmt::format("{}:+{}", bonus->name, NumberText(bonus->val)) : "没有加成");
 
   const std::string image = fmt::format("Formation/{}.png", row->Lookface);
   const bool has_picture = engine::Stage::Current().GetAssets().FindPicture(image) != nullptr;
-  const auto picture = formation.Node<Sprite>("UIFormationViewImgc1");
-  if (has_picture) picture->SetImage(image);
-  picture->SetVisible(has_picture);
+  const auto picture = mUISysFormationLayer.Node<Sprite>("UIFormationViewImgc1");
+  picture->SetImage(has_picture ? image : "Formation/dais.png");
+  picture->SetVisible(true);
 }
 
 void RefreshUIFormationHeroEffect() {
   if (SysGetMySelfBattleArrayID() == 0) return;
   for (int place = 1; place <= kPlaces; ++place) {
-    if (HeroAt(place)) AddAnimation(*Holder(place), "buzheneffact", "Animation1");
+    if (!HeroAt(place)) continue;
+    SysPlayAnimation(*Holder(place)->AddChild(SysCreateActionNode("buzheneffact")), "Animation1");
   }
 }
 
 void RefreshUISysFormation() {
-  if (!formation.Shown()) return;
+  if (!mUISysFormationLayer.Shown()) return;
   RefreshUIFormationAllHero();
   RefreshUIFormationFight();
   RefreshUIFormationTips(SysGetMySelfBattleArrayID());
@@ -112,7 +102,8 @@ void RefreshUISysFormation() {
 
 std::optional<int> PlaceAt(Vec2 screen) {
   for (int place = 1; place <= kPlaces; ++place) {
-    if (formation.Node(Numbered("UIFormationRole{}Layer", place))->ContainsScreenPoint(screen)) return place;
+    if (mUISysFormationLayer.Node(Numbered("UIFormationRole{}Layer", place))->ContainsScreenPoint(screen))
+      return place;
   }
   return std::nullopt;
 }
@@ -128,9 +119,9 @@ void ShowDropHints() {
   const Drag& drag = state.drag;
   const auto target = drag.figure ? LogicFormationGetIndex() : std::nullopt;
   for (int place = kTakeOff; place <= kPlaces; ++place) {
-    formation.SetVisible(Numbered("TargetLight{}", place), target == place);
+    mUISysFormationLayer.SetVisible(Numbered("TargetLight{}", place), target == place);
   }
-  formation.SetVisible("TakeOffArea", drag.figure && drag.start_place);
+  mUISysFormationLayer.SetVisible("TakeOffArea", drag.figure && drag.start_place);
 }
 
 void LogicFormationOnTouchSprite(Vec2 point) {
@@ -148,7 +139,7 @@ void LogicFormationOnSelectHero(const UnitId& hero) { UISysBagHeroTipShow(hero);
 void LogicFormationCreateSprite() {
   Drag& drag = state.drag;
   if (!drag.hero || drag.figure) return;
-  drag.figure = AddFigure(*TouchLayer(), *drag.hero, kDraggedZ);
+  drag.figure = AddHeroFigure(*TouchLayer(), *drag.hero, kDraggedZ);
   if (drag.start_figure) drag.start_figure->SetVisible(false);
   engine::Stage::Current().ClaimTouch();
 }
@@ -164,7 +155,7 @@ void LogicFormationMove(Vec2 point) {
     LogicFormationCreateSprite();
     LogicFormationMoveSprite(point);
   } else {
-    const bool inside = formation.Node("UIFormationHeadIconLayer")->ContainsScreenPoint(point);
+    const bool inside = mUISysFormationLayer.Node("UIFormationHeadIconLayer")->ContainsScreenPoint(point);
     state.drag.status = inside ? MoveStatus::kInsideStrip : MoveStatus::kOutsideStrip;
   }
 }
@@ -193,12 +184,13 @@ void LogicFormationMoveEnd(Vec2 /*point*/) {
 // Buttons and answers.
 
 void LogicSetFormationBtnState(int formation_id, bool selected) {
-  const auto button = formation.Root()->Find<Button>(Numbered("UIFormationViewBtn{}", formation_id));
+  const auto button =
+      mUISysFormationLayer.Root()->Find<Button>(Numbered("UIFormationViewBtn{}", formation_id));
   if (button) button->SetSelected(selected);
 }
 
 void UIFormationViewClick(int formation_id) {
-  const auto lock = formation.Node("UIFormationViewLayer")->ChildByTag(formation_id);
+  const auto lock = mUISysFormationLayer.Node("UIFormationViewLayer")->ChildByTag(formation_id);
   if (lock) return;
   LogicSetFormationBtnState(state.mCurShowFormationID, false);
   LogicSetFormationBtnState(formation_id, true);
@@ -210,7 +202,7 @@ void UIFormationUseClick() {
   NetLoadingShow();
 }
 
-void UISysFormationHide() { formation.Hide(); }
+void UISysFormationHide() { mUISysFormationLayer.Hide(); }
 
 void UIFormationCloseClick() {
   UISysFormationHide();
@@ -219,12 +211,12 @@ void UIFormationCloseClick() {
 
 void ShowChange(std::string_view timeline) {
   RefreshUISysFormation();
-  if (formation.Shown()) formation.Root()->Play(timeline);
+  if (mUISysFormationLayer.Shown()) mUISysFormationLayer.Root()->Play(timeline);
 }
 
 void NetResponseEmbattleCallBack(int status) {
   if (Succeeded(status)) return ShowChange("HeroMoved");
-  for (int place = 1; formation.Shown() && place <= kPlaces; ++place) {
+  for (int place = 1; mUISysFormationLayer.Shown() && place <= kPlaces; ++place) {
     if (const auto figure = Holder(place)->ChildByTag(enumHeroTag)) figure->SetVisible(true);
   }
 }
@@ -238,18 +230,19 @@ void UISetFormationCallBack(int status) {
 
 void InitFormation() {
   state = {};
-  formation.OnRemoved([] { state = {}; });
-  formation.BindNumbered("UIFormationViewClick{}", kFormations, UIFormationViewClick);
-  formation.Bind({{"UIFormationUseClick", UIFormationUseClick},
-                  {"UIFormationCloseClick", UIFormationCloseClick},
-                  {"UIFormationMenuhelpClick", [] { PlayerGuideShow(PlayerGuideKey::Formation); }}});
+  mUISysFormationLayer.OnRemoved([] { state = {}; });
+  mUISysFormationLayer.BindNumbered("UIFormationViewClick{}", kFormations, UIFormationViewClick);
+  mUISysFormationLayer.Bind(
+      {{"UIFormationUseClick", UIFormationUseClick},
+       {"UIFormationCloseClick", UIFormationCloseClick},
+       {"UIFormationMenuhelpClick", [] { PlayerGuideShow(PlayerGuideKey::Formation); }}});
   native::Offer("NetResponseEmbattleCallBack", NetResponseEmbattleCallBack);
   native::Offer("UISetFormationCallBack", UISetFormationCallBack);
 }
 
 void UISysFormationShow() {
-  if (!formation.Show()) return;
-  BagHeroTableViewLayer::create(*formation.Node("UIFormationHeadIconLayer"),
+  if (!mUISysFormationLayer.Show()) return;
+  BagHeroTableViewLayer::create(*mUISysFormationLayer.Node("UIFormationHeadIconLayer"),
                                 {.tap = LogicFormationOnSelectHero, .press = LogicFormationOnTouchHero});
   // It lies over the strip, so it hears each touch first, and it leaves the touch to the strip too.
   TouchLayer()->SetTouchListener({.began =
@@ -265,11 +258,11 @@ void UISysFormationShow() {
 }
 
 void RefreshFormationHeroView() {
-  if (formation.Shown()) BagHeroTableViewLayer::reload();
+  if (mUISysFormationLayer.Shown()) RefreshBagHeroHeroView();
 }
 
 void RefreshUIFormationAllHero() {
-  if (!formation.Shown()) return;
+  if (!mUISysFormationLayer.Shown()) return;
   for (int place = 1; place <= kPlaces; ++place) RefreshUIFormationHero(HeroAt(place), place);
 }
 

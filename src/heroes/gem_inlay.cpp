@@ -38,7 +38,7 @@ void UISysInlayRefreshLeftPart() {
   SetBagName(row.Name);
 }
 
-void ShowEmptyPane() {
+void UIInlayItemLeftInit() {
   state.mUICurShowEquipID.reset();
   state.pane = SysBagAddLeftItem("ccbitem/UIItemIay");
   state.sockets.Attach(state.pane);
@@ -49,16 +49,22 @@ void LogicInlayOnSelectEquip(const UnitId& equipment) {
   UISysInlayRefresh();
 }
 
-PagedList equipment_list{{.holder = "UIInlayEquipLayer",
+PagedList InlayTableView{{.holder = "UIInlayEquipLayer",
                           .page_layout = kPageLayout,
                           .slots_per_page = kSlotsPerPage,
                           .read = [] { return EntriesOfType(gBagEquip, gItemType::EQUIP); },
                           .tap = LogicInlayOnSelectEquip}};
-PagedList gem_list{{.holder = "UIInlayDiamondLayer",
-                    .page_layout = kPageLayout,
-                    .slots_per_page = kSlotsPerPage,
-                    .read = [] { return EntriesOfType(gBagGoods, gItemType::DIAMOND); },
-                    .tap = UISysBagWuhunAndDiamondShow}};
+PagedList InlayDiamondTableView{{.holder = "UIInlayDiamondLayer",
+                                 .page_layout = kPageLayout,
+                                 .slots_per_page = kSlotsPerPage,
+                                 .read = [] { return EntriesOfType(gBagGoods, gItemType::DIAMOND); },
+                                 .tap = UISysBagWuhunAndDiamondShow}};
+
+void UIInlayItemRightInit() {
+  const View lists = SysBagAddRightItem("ccbitem/UIItemBag2");
+  InlayTableView.Build(lists);
+  InlayDiamondTableView.Build(lists);
+}
 
 void UIInlayConfirmTipShow(int socket) {
   const EquipEntry* equipment = ShownEquipment();
@@ -87,10 +93,8 @@ void InitGemInlay() {
 }
 
 void UISysInlayShow() {
-  ShowEmptyPane();
-  const View lists = SysBagAddRightItem("ccbitem/UIItemBag2");
-  equipment_list.Build(lists);
-  gem_list.Build(lists);
+  UIInlayItemLeftInit();
+  UIInlayItemRightInit();
 }
 
 void UISysInlayRefresh() {
@@ -100,10 +104,10 @@ void UISysInlayRefresh() {
 
 void UISysInlayRefreshTableview() {
   if (!state.pane) return;
-  equipment_list.Reload();
-  gem_list.Reload();
+  InlayTableView.Reload();
+  InlayDiamondTableView.Reload();
   if (state.mUICurShowEquipID && ShownEquipment() == nullptr) {
-    ShowEmptyPane();
+    UIInlayItemLeftInit();
     SetBagName("");
   }
 }

@@ -1,7 +1,6 @@
 // The hero among its six equipment slots: as a figure on the equipment tab, as numbers on the hero tab.
 #include <algorithm>
 
-#include "core/bridge.h"
 #include "core/power.h"
 #include "core/widgets.h"
 #include "engine/log.h"
@@ -39,17 +38,20 @@ void DrawWorn(const ItemRow& item) {
   frame->SetTag(kEquipQualityIconTag);
 }
 
-void RefreshBagHeroIcon(const HeroEntry& hero) {
+void SysBagRoleClearIcon() {
   for (int slot = 1; slot <= kSlotCount; ++slot) pane.Emptied(SlotButton(slot));
+}
+
+void RefreshBagHeroIcon(const HeroEntry& hero) {
+  SysBagRoleClearIcon();
   for (const UnitId& worn : hero.equips) {
     const auto item = SysGetItemStaticByEquipID(worn);
     if (item && item->Type == gItemType::EQUIP) DrawWorn(*item);
   }
 }
 
-void RefreshBagHeroAction(std::string_view lookface) {
-  const auto holder = pane.Emptied("UIItemRoleattributeRoleLayer");
-  if (const auto figure = SysCreateActionNode(lookface)) SysPlayAnimation(*holder->AddChild(figure), "stand");
+void RefreshBagHeroAction(const UnitId& hero) {
+  AddHeroFigure(*pane.Emptied("UIItemRoleattributeRoleLayer"), hero);
 }
 
 void OnSlotClick(int slot) {
@@ -80,9 +82,9 @@ void SysBagRoleRefresh() {
   SetBagName(row.Name, row.Quality);
   pane.SetNumber("UIItemRoleattributeFightTTF2", SysGetHeroTotalFight(hero->id));
   if (CurrentBagTab() == enumUIBagPageIndex::HERO) {
-    WriteHeroAttributes(pane, hero->id);
+    RefreshBagHeroAttr(pane, hero->id);
   } else {
-    RefreshBagHeroAction(row.Lookface);
+    RefreshBagHeroAction(hero->id);
   }
   RefreshBagHeroIcon(*hero);
 }

@@ -10,10 +10,18 @@
 namespace game {
 namespace {
 
-Screen popup{"ccbitem/UIItemHero", "UIItemHeroLayer"};
+Screen mUIBagHeroTips{"ccbitem/UIItemHero", "UIItemHeroLayer"};
 UnitId mUICurBagHeroID;
 
-void UISysBagHeroTipHide() { popup.Hide(); }
+void UISysBagHeroTipRefresh(const UnitId& hero) {
+  const ItemRow row = SysGetItemStaticByHeroID(hero).value_or(ItemRow{});
+  mUIBagHeroTips.SetText("UIItemHeroNameTTF", row.Name);
+  AddFramedIcon(*mUIBagHeroTips.Emptied("Portrait"), row.Lookface, row.Quality);
+  mUIBagHeroTips.SetText("PowerLine", "战力 " + NumberText(SysGetHeroTotalFight(hero)));
+  RefreshBagHeroAttr(mUIBagHeroTips, hero);
+}
+
+void UISysBagHeroTipHide() { mUIBagHeroTips.Hide(); }
 
 void UIItemHeroSellClick() {
   UISysHeroSaleTipShow(mUICurBagHeroID);
@@ -23,18 +31,15 @@ void UIItemHeroSellClick() {
 }  // namespace
 
 void InitHeroPopup() {
-  popup.Bind({{"UIItemHeroCloseClick", UISysBagHeroTipHide}, {"UIItemHeroSellClick", UIItemHeroSellClick}});
+  mUIBagHeroTips.Bind(
+      {{"UIItemHeroCloseClick", UISysBagHeroTipHide}, {"UIItemHeroSellClick", UIItemHeroSellClick}});
 }
 
 void UISysBagHeroTipShow(const UnitId& hero, std::optional<bool> can_sell) {
-  popup.Show();
+  mUIBagHeroTips.Show();
   mUICurBagHeroID = hero;
-  const ItemRow row = SysGetItemStaticByHeroID(hero).value_or(ItemRow{});
-  popup.SetText("UIItemHeroNameTTF", row.Name);
-  AddFramedIcon(*popup.Emptied("Portrait"), row.Lookface, row.Quality);
-  popup.SetText("PowerLine", "战力 " + NumberText(SysGetHeroTotalFight(hero)));
-  WriteHeroAttributes(popup, hero);
-  if (can_sell) popup.SetVisible("UIItemHeroSellLayer", *can_sell);
+  UISysBagHeroTipRefresh(hero);
+  if (can_sell) mUIBagHeroTips.SetVisible("UIItemHeroSellLayer", *can_sell);
 }
 
 }  // namespace game

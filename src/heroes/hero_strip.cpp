@@ -105,14 +105,10 @@ void BagHeroTableViewLayer::create(Node& host, Callbacks callbacks) {
   if (marked_end > host.ContentSize().width) table->ScrollToCell(BagHeroTableView.touchIdx);
 }
 
-void BagHeroTableViewLayer::reload() {
+void RefreshBagHeroHeroView() {
   if (!BagHeroTableView.tableView) return;
   BagHeroTableView.data = parseData(gBagHero);
   BagHeroTableView.tableView->Reload();
-}
-
-void BagHeroTableViewLayer::remove() {
-  if (BagHeroTableView.tableView) BagHeroTableView.tableView->RemoveFromParent();
 }
 
 }  // namespace game

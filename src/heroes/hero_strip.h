@@ -23,9 +23,10 @@ struct Callbacks {
 
 // Fills the host with the strip, unless there is a strip already. It goes when its host is removed.
 void create(engine::Node& host, Callbacks callbacks);
-// Reads `gBagHero` again. The mark stays at its position. Without a strip, these two do nothing.
-void reload();
-void remove();
 
 }  // namespace BagHeroTableViewLayer
+
+// Reads `gBagHero` again; the mark stays at its position. Without a strip it does nothing.
+void RefreshBagHeroHeroView();
+
 }  // namespace game

@@ -38,14 +38,14 @@ void LogicBagOnTouchCell(const UnitId& unit) {
 }
 
 View pane;
-PagedList grid{{.holder = "UIItemBag1ShowLayer",
-                .page_layout = "ccbitem/UIItemGrid",
-                .slots_per_page = 16,
-                .bounce = false,
-                .icon_in_slot = true,
-                .amount = PagedList::AmountStyle{.font_size = 22, .offset = {-5, -5}},
-                .read = GoodsByLocation,
-                .tap = LogicBagOnTouchCell}};
+PagedList BagEquipTableView{{.holder = "UIItemBag1ShowLayer",
+                             .page_layout = "ccbitem/UIItemGrid",
+                             .slots_per_page = 16,
+                             .bounce = false,
+                             .icon_in_slot = true,
+                             .amount = PagedList::AmountStyle{.font_size = 22, .offset = {-5, -5}},
+                             .read = GoodsByLocation,
+                             .tap = LogicBagOnTouchCell}};
 
 void UIItemBag1MenuSortoutClick() {
   SysNetCleanUpPack();
@@ -61,11 +61,11 @@ void InitItemGrid() {
 
 void SysBagRoleRightItemShow() {
   pane = SysBagAddRightItem("ccbitem/UIItemBag1");
-  grid.Build(pane);
+  BagEquipTableView.Build(pane);
   SysBagRoleGoldCoinRefresh();
 }
 
-void RefreshBagHeroBagView() { grid.Reload(); }
+void RefreshBagHeroBagView() { BagEquipTableView.Reload(); }
 
 void SysBagRoleGoldCoinRefresh() {
   pane.SetNumber("UIItemBag1GoldTTF", SysGetMySelfGold());

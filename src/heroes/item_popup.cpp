@@ -10,6 +10,7 @@
 #include "core/text.h"
 #include "core/widgets.h"
 #include "heroes/bag_screen.h"
+#include "heroes/bag_widgets.h"
 #include "heroes/modules.h"
 
 namespace game {
@@ -18,42 +19,36 @@ namespace {
 constexpr double kFullRebate = 100;
 constexpr int kPaidInDiamonds = 1;  // a shop row's `Type`
 
-Screen popup{"ccbitem/UIItemShopbuy", "UIItemShopEquipLayer"};
+Screen mUIShopEquipLayer{"ccbitem/UIItemShopbuy", "UIItemShopEquipLayer"};
 // What the buy or the receive button acts on.
 std::optional<int> mUIShopItemCurSaveID;
 
 void SetDescription(std::string_view text) {
-  popup.SetText("UIItemShopbuyDescribe", fmt::format("介绍:{}", text));
+  mUIShopEquipLayer.SetText("UIItemShopbuyDescribe", fmt::format("介绍:{}", text));
 }
 
 void RefreshUIShopEquipAttr(int item_id) {
-  const AttrSet attrs = SysGetItemAttrByItemID(item_id);
-  int lines = 0;
-  for (const Attr attr : kAttrs) {
-    if (attrs[attr].value_or(0) <= 0) continue;
-    popup.SetText(Numbered("UIItemNatureTTF{}", ++lines),
-                  fmt::format("{}:{}", gAttrChnName(attr), NumberText(*attrs[attr])));
-  }
-  popup.SetVisible("NoAttributes", lines == 0);
+  const int lines =
+      WriteAttributeLines(mUIShopEquipLayer, "UIItemNatureTTF{}", SysGetItemAttrByItemID(item_id), ":");
+  mUIShopEquipLayer.SetVisible("NoAttributes", lines == 0);
 }
 
 // An item without a row shows the fallback icon and no texts.
 ItemRow DrawItem(int item_id) {
   ItemRow item = SysGetItemInfo(item_id).value_or(ItemRow{});
-  popup.SetText("UIItemShopbuyNameTTF", item.Name);
-  popup.Node("UIItemShopbuyNameTTF")->SetColor(gQualityColor(item.Quality));
+  WriteName(mUIShopEquipLayer, "UIItemShopbuyNameTTF", item.Name, item.Quality);
   SetDescription(item.Describe);
   RefreshUIShopEquipAttr(item_id);
-  const auto marker = popup.Node("UIItemShopEquipImg");
+  const auto marker = mUIShopEquipLayer.Node("UIItemShopEquipImg");
   CreateItemAndQualitySprite(item_id, marker->Position(), *marker->Parent());
   return item;
 }
 
 void DrawPlainGoods(const ShopRow& goods, std::string_view name, std::string_view description) {
-  popup.SetText("UIItemShopbuyNameTTF", name);
+  mUIShopEquipLayer.SetText("UIItemShopbuyNameTTF", name);
   SetDescription(description);
-  popup.SetVisible("UIItemShopbuyLevelChnTTF", false);
-  const auto marker = popup.Node("UIItemShopEquipImg");
+  mUIShopEquipLayer.SetVisible("UIItemShopbuyLevelChnTTF", false);
+  const auto marker = mUIShopEquipLayer.Node("UIItemShopEquipImg");
   marker->Parent()->AddChild(CreateSpriteIcon(IconName(goods.Lookface)))->SetPosition(marker->Position());
 }
 
@@ -61,7 +56,7 @@ void UISysCommonItemRefresh(int item_id) {
   DrawItem(item_id);
   for (const char* node :
        {"UIItemShopbuyLevelChnTTF", "UIItemShopbuyLayer", "UIItemShopInlayLayer", "UIItemBossReceiveLayer"}) {
-    popup.SetVisible(node, false);
+    mUIShopEquipLayer.SetVisible(node, false);
   }
 }
 
@@ -70,15 +65,28 @@ void UISysShopItemRefresh(const ShopRow& goods) {
   if (!reward) {
     DrawPlainGoods(goods, goods.Name, goods.Name);
   } else if (reward->Type == gRewardType::ITEMS) {
-    popup.SetNumber("UIItemShopbuyLevelTTF", DrawItem(reward->Num).Level);
+    mUIShopEquipLayer.SetNumber("UIItemShopbuyLevelTTF", DrawItem(reward->Num).Level);
   } else if (reward->Type == gRewardType::PHYSICAL) {
     DrawPlainGoods(goods, "回复体力", fmt::format("为您的英雄回复{}体力", reward->Num));
   } else {
     DrawPlainGoods(goods, "增加经验", fmt::format("为您的英雄增加{}经验", reward->Num));
   }
-  popup.SetText("UIItemShopbuyPriceTTF", "价格:" + NumberText(goods.Number * goods.Rebate / kFullRebate));
-  if (goods.Type == kPaidInDiamonds) popup.Node<Sprite>("Currency")->SetImage("mark_diamond.png");
+  mUIShopEquipLayer.SetText("UIItemShopbuyPriceTTF",
+                            "价格:" + NumberText(goods.Number * goods.Rebate / kFullRebate));
+  if (goods.Type == kPaidInDiamonds) mUIShopEquipLayer.Node<Sprite>("Currency")->SetImage("mark_diamond.png");
 }
+
+void UISysShopInlayRefresh(int item_id) {
+  UISysCommonItemRefresh(item_id);
+  mUIShopEquipLayer.SetVisible("UIItemShopInlayLayer", true);
+}
+
+void UISysBossAwardRefresh(int item_id) {
+  UISysCommonItemRefresh(item_id);
+  mUIShopEquipLayer.SetVisible("UIItemBossReceiveLayer", true);
+}
+
+void UISysShopEquipHide() { mUIShopEquipLayer.Hide(); }
 
 void UIItemShopInlayClick() {
   UIBagInlayClick();
@@ -102,23 +110,23 @@ void UIItemBossReceiveClick() {
 
 void InitItemPopup() {
   mUIShopItemCurSaveID.reset();
-  popup.OnRemoved([] { mUIShopItemCurSaveID.reset(); });
-  popup.Bind({{"UIItemShopbuyCloseClick", UISysShopEquipHide},
-              {"UIItemShopInlayClick", UIItemShopInlayClick},
-              {"UIItemShopbuyClick", UIItemShopbuyClick},
-              {"UIItemBossReceiveClick", UIItemBossReceiveClick}});
+  mUIShopEquipLayer.OnRemoved([] { mUIShopItemCurSaveID.reset(); });
+  mUIShopEquipLayer.Bind({{"UIItemShopbuyCloseClick", UISysShopEquipHide},
+                          {"UIItemShopInlayClick", UIItemShopInlayClick},
+                          {"UIItemShopbuyClick", UIItemShopbuyClick},
+                          {"UIItemBossReceiveClick", UIItemBossReceiveClick}});
 }
 
 void UISysCommonItemShow(int item_id) {
-  popup.Replace();
+  mUIShopEquipLayer.Replace();
   UISysCommonItemRefresh(item_id);
-  popup.SetVisible("Tailpiece", true);
+  mUIShopEquipLayer.SetVisible("Tailpiece", true);
 }
 
 void UISysShopBuyItemShow(int shop_id) {
   const auto goods = SysGetShopRow(shop_id);
   if (!goods) return;
-  popup.Replace();
+  mUIShopEquipLayer.Replace();
   UISysShopItemRefresh(*goods);
   mUIShopItemCurSaveID = shop_id;
 }
@@ -126,19 +134,15 @@ void UISysShopBuyItemShow(int shop_id) {
 void UISysShopInlayShow(const UnitId& gem) {
   const GoodsEntry* entry = Find(gBagGoods, gem);
   if (!entry) return;
-  popup.Replace();
-  UISysCommonItemRefresh(entry->gItemId);
-  popup.SetVisible("UIItemShopInlayLayer", true);
+  mUIShopEquipLayer.Replace();
+  UISysShopInlayRefresh(entry->gItemId);
 }
 
 void UISysBossAwardShow(int item_id, bool can_receive) {
-  popup.Replace();
-  UISysCommonItemRefresh(item_id);
-  popup.SetVisible("UIItemBossReceiveLayer", true);
-  popup.SetEnabled("UIItemBossReceiveBtn", can_receive);
+  mUIShopEquipLayer.Replace();
+  UISysBossAwardRefresh(item_id);
+  mUIShopEquipLayer.SetEnabled("UIItemBossReceiveBtn", can_receive);
   mUIShopItemCurSaveID = item_id;
 }
-
-void UISysShopEquipHide() { popup.Hide(); }
 
 }  // namespace game

@@ -7,6 +7,5 @@ namespace game {
 
 // A gem of the bag, with the button that leads to the inlay tab.
 void UISysShopInlayShow(const UnitId& gem);
-void UISysShopEquipHide();
 
 }  // namespace game

@@ -17,19 +17,27 @@ namespace {
 
 constexpr std::string_view kOwner = "UIItemMuhonLayer";
 
-Screen soul_page{"ccbbag/UIMuhon", "UIMuhonLayer"};
+Screen mMuhonLayer{"ccbbag/UIMuhon", "UIMuhonLayer"};
 
 struct State {
   View pane;
   SocketRing sockets{"UIItemMuhon"};
 } state;
 
-PagedList soul_list{{.holder = "UIItemBagMohunGridLayer",
-                     .page_layout = "ccbitem/UIItemGrid",
-                     .slots_per_page = 20,
-                     .amount = PagedList::AmountStyle{.font_size = 20},
-                     .read = [] { return EntriesOfType(gBagGoods, gItemType::MOHUN); },
-                     .tap = UISysBagWuhunAndDiamondShow}};
+PagedList MohunTableView{{.holder = "UIItemBagMohunGridLayer",
+                          .page_layout = "ccbitem/UIItemGrid",
+                          .slots_per_page = 20,
+                          .amount = PagedList::AmountStyle{.font_size = 20},
+                          .read = [] { return EntriesOfType(gBagGoods, gItemType::MOHUN); },
+                          .tap = UISysBagWuhunAndDiamondShow}};
+
+void UIMohunItemLeftInit() {
+  state.pane = SysBagAddLeftItem("ccbitem/UIItemMuhon");
+  state.sockets.Attach(state.pane);
+  AddBagHeroStrip(*state.pane.Node("UIItemMuhonHeroLayer"));
+}
+
+void UIMohunItemRightInit() { MohunTableView.Build(SysBagAddRightItem("ccbitem/UIItemBag3")); }
 
 void UIMuhunConfirmTipShow(int socket) {
   const HeroEntry* hero = CurrentHero();
@@ -47,8 +55,8 @@ void UIItemMuhonClick() {
   if (mUIBagCurShowHeroID) UISysBagHeroTipShow(*mUIBagCurShowHeroID, false);
 }
 
-void UISysMuhonShow() { soul_page.Show(); }
-void UISysMuhonHide() { soul_page.Hide(); }
+void UISysMuhonShow() { mMuhonLayer.Show(); }
+void UISysMuhonHide() { mMuhonLayer.Hide(); }
 
 }  // namespace
 
@@ -56,15 +64,13 @@ void InitSoulInlay() {
   state = {};
   Bind(kOwner, {{"UIItemMuhonClick", UIItemMuhonClick}});
   BindNumbered(kOwner, "UIItemMuhonDiamond{}Click", kSocketCount, UIMuhunConfirmTipShow);
-  soul_page.Bind({{"UIMuhonCloseClick", UISysMuhonHide}});
+  mMuhonLayer.Bind({{"UIMuhonCloseClick", UISysMuhonHide}});
   native::Offer("UISysMuhonShow", UISysMuhonShow);
 }
 
 void UISysMohunShow() {
-  state.pane = SysBagAddLeftItem("ccbitem/UIItemMuhon");
-  state.sockets.Attach(state.pane);
-  AddBagHeroStrip(*state.pane.Node("UIItemMuhonHeroLayer"));
-  soul_list.Build(SysBagAddRightItem("ccbitem/UIItemBag3"));
+  UIMohunItemLeftInit();
+  UIMohunItemRightInit();
   UISysMohunRefreshLeftItem();
 }
 
@@ -73,7 +79,7 @@ void UISysMohunRefresh() {
   UISysMohunRefreshLeftItem();
 }
 
-void UISysMohunRefreshTableview() { soul_list.Reload(); }
+void UISysMohunRefreshTableview() { MohunTableView.Reload(); }
 
 void UISysMohunRefreshLeftItem() {
   const HeroEntry* hero = CurrentHero();
