@@ -82,7 +82,7 @@ void DisableStrengthen(std::string_view reason) {
 void OpenForWearing(const UnitId& unit, std::string_view action) {
   OpenWeaponTips(unit, {kStrengthen, kSell, action});
   if (ShownLevel() >= SysGetMySelfLevel()) DisableStrengthen("强化等级不能超过角色等级");
-  if (ShownRow().Type != gItemType::EQUIP) {
+  if (!IsEquipment(ShownRow().ID)) {
     DisableStrengthen("");
     mUIBagWeaponTips.SetEnabled("UIItemEquipUpBtn", false);
   }

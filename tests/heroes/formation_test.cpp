@@ -23,11 +23,11 @@ class Formation : public testing::Test {
   Formation() { game.OpenHeldMainPage(); }
 
   // Heroes "1", "2" and so on, at these places.
-  void Open(const std::vector<int>& places) {
+  void Open(const std::vector<int>& places, int item = kStarter) {
     BagList bag;
     for (const int place : places) {
       bag.push_back({.ID = std::to_string(bag.size() + 1),
-                     .ItemType = kStarter,
+                     .ItemType = item,
                      .Position = UnitKind::kHero,
                      .Used = std::to_string(place)});
     }
@@ -65,6 +65,12 @@ TEST_F(Formation, ADropAsksForThePlaceUnderIt) {
   EXPECT_THAT(Drag(Place(1), Place(3)), ElementsAre(R"(CSysNetEmbattle("1",3))"));
   EXPECT_THAT(Drag(Place(1), {300, 60}), ElementsAre(R"(CSysNetEmbattle("1",0))"));
   EXPECT_THAT(Game::Node("UIFormationTouchLayer")->Children(), IsEmpty());
+}
+
+TEST_F(Formation, AHeroWithoutAFigureCanStillBeTakenOut) {
+  constexpr int kUnknownItem = 999;
+  Open({1}, kUnknownItem);
+  EXPECT_THAT(Drag(Place(1), {300, 30}), ElementsAre(R"(CSysNetEmbattle("1",0))"));
 }
 
 TEST_F(Formation, ARefusalShowsTheFigureAgain) {

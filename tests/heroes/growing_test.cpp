@@ -1,6 +1,7 @@
 // The bag against the real realm.
 #include <fmt/format.h>
 
+#include "core/bag.h"
 #include "core/bridge.h"
 #include "playtest/temp_folder.h"
 #include "support/game.h"
@@ -72,6 +73,29 @@ TEST(Growing, EveryWayRaisesThePowerAndItStaysAfterARestart) {
                       kFirstGridSlot, kConfirm));
   game.Do("expect 行囊空空");
   EXPECT_EQ(Game::Text("UIItemBag1GoldTTF"), std::to_string(gold + 100));
+}
+
+TEST(Growing, AHatchedHeroIsSoldOnlyOutOfTheFormationAndLeavesItsEquipment) {
+  constexpr int kExperience = 202, kSilverEgg = 207, kSword = 211;
+  const std::string sell = fmt::format("touch 160 44\ntap UIItemHeroSellClick\n{}wait 0.3", kConfirm);
+  Game game;
+  game.Do("run steps/new_player.play");
+  for (const int goods : {kExperience, kSword, kSilverEgg}) SysNetBuy(goods);
+  game.Do("wait 8");
+  OpenBag(game);
+  game.Do("touch 577 362\ntap UIItemHeroEggUseClick\nwait 0.3\ntouch 210 60");
+  ASSERT_EQ(gBagHero.size(), 2);
+  game.Do(fmt::format("{}tap UIItemEquipUpClick\nwait 5\nexpect 行囊空空", kFirstGridSlot));
+
+  game.Do("tap UIBagMenuCloseClick\ntap UIItemMenuSystemFormationClick");
+  EXPECT_GT(PowerChange(game, "drag 160 44 378 240"), 0);
+  game.Do(sell + "\nexpect 物品不可以出售");
+  EXPECT_LT(PowerChange(game, "drag 378 240 378 30"), 0);
+  game.Do(sell);
+  EXPECT_EQ(gBagHero.size(), 1);
+
+  game.Do(fmt::format("tap UIFormationCloseClick\ntap UIItemMenuSystemHeroClick\n{}expect 青铜剑",
+                      kFirstGridSlot));
 }
 
 }  // namespace
