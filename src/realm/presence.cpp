@@ -1,7 +1,6 @@
 #include "realm/presence.h"
 
 #include <fcntl.h>
-#include <spdlog/spdlog.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,6 +9,7 @@
 #include <system_error>
 
 #include "realm/database.h"
+#include "realm/log.h"
 
 namespace realm {
 namespace {
@@ -24,7 +24,7 @@ std::string LastError() { return std::generic_category().message(errno); }
 void SetLock(int file, std::int64_t role, short lock) {
   if (role == 0) return;
   auto byte = ByteOf(role, lock);
-  if (fcntl(file, F_OFD_SETLK, &byte) != 0) spdlog::warn("realm: cannot mark who is online: {}", LastError());
+  if (fcntl(file, F_OFD_SETLK, &byte) != 0) Log().warn("cannot mark who is online: {}", LastError());
 }
 
 class WholeFileLock {

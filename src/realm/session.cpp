@@ -1,11 +1,10 @@
 #include "realm/session.h"
 
-#include <spdlog/spdlog.h>
-
 #include <cstdlib>
 #include <utility>
 
 #include "realm/features/features.h"
+#include "realm/log.h"
 #include "realm/schema.h"
 #include "realm/wire.h"
 
@@ -72,14 +71,14 @@ Outbox Session::Handle(std::string_view name, std::span<const Value> arguments) 
 
   const Request* request = requests_.Find(name);
   if (!request) {
-    spdlog::warn("realm: unknown request {}", name);
+    Log().warn("unknown request {}", name);
     return {};
   }
   if (!request->Admits(login_)) return Refusal(*request, request->Failure());
   try {
     return Run(*request, arguments);
   } catch (const StorageError& error) {
-    spdlog::error("realm: {} could not be stored: {}", name, error.what());
+    Log().error("{} could not be stored: {}", name, error.what());
     return Refusal(*request, request->Failure());
   }
 }
@@ -91,7 +90,7 @@ Outbox Session::Run(const Request& request, std::span<const Value> arguments) {
   Turn turn = BeginTurn();
   const Role stored = turn.role;
   const std::optional<Answer> answer = request.run(turn, arguments);
-  if (!answer) spdlog::warn("realm: {} was given the wrong arguments", request.request);
+  if (!answer) Log().warn("{} was given the wrong arguments", request.request);
   if (!answer || !answer->accepted) return Refusal(request, answer.value_or(request.Failure()));
 
   if (request.access == Access::Role) SaveRole(db_, turn.role, stored);
@@ -115,7 +114,7 @@ Outbox Session::Poll() {
     revision_ = revision;
     return outbox;
   } catch (const StorageError& error) {
-    spdlog::error("realm: cannot read the file: {}", error.what());
+    Log().error("cannot read the file: {}", error.what());
     return {};
   }
 }
@@ -157,7 +156,7 @@ std::string Session::IssueReceipt(int reward_id) {
     transaction.Commit();
     return receipt;
   } catch (const StorageError& error) {
-    spdlog::error("realm: a receipt could not be stored: {}", error.what());
+    Log().error("a receipt could not be stored: {}", error.what());
     return {};
   }
 }
