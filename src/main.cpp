@@ -1,7 +1,6 @@
 #include <fmt/core.h>
 
 #include <CLI/CLI.hpp>
-#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <random>
@@ -15,25 +14,16 @@
 
 namespace {
 
-constexpr int kLastPaymentKind = 8;
 constexpr int kUsageError = 2;
-
-// A profile names a folder, so it must not lead out of the home. Empty when the name will do.
-std::string CheckProfileName(const std::string& name) {
-  constexpr std::size_t kLongest = 64;
-  const auto is_plain = [](unsigned char c) { return std::isalnum(c) != 0 || c == '-' || c == '_'; };
-  if (!name.empty() && name.size() <= kLongest && std::ranges::all_of(name, is_plain)) return {};
-  return fmt::format("a name is 1 to {} letters, digits, '-' and '_'", kLongest);
-}
 
 void DeclareOptions(CLI::App& command, local::Options& options) {
   command.add_option("--home", options.home, "The folder of the realm and the profiles")->type_name("DIR");
   command.add_option("--profile", options.profile, "Whose settings and saved login to use")
       ->type_name("NAME")
-      ->check(CheckProfileName);
+      ->check(local::CheckProfileName);
   command.add_option("--channel", options.channel, "The distribution channel")->type_name("ID");
   command.add_option("--payment", options.payment, "The payment kind")
-      ->check(CLI::Range(0, kLastPaymentKind));
+      ->check(CLI::Range(0, local::kLastPaymentKind));
 }
 
 std::int64_t SystemMicroseconds() {

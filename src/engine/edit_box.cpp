@@ -48,6 +48,8 @@ void EditBox::SetMasked(bool masked) {
   MoveCaret(caret_);
 }
 
+std::string EditBox::Placeholder() const { return EncodeUtf8(placeholder_); }
+
 void EditBox::SetPlaceholder(std::string_view text) {
   Change(placeholder_, WithoutControls(DecodeUtf8(text)));
 }

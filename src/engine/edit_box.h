@@ -28,6 +28,7 @@ class EditBox : public Control {
   void SetMasked(bool masked);
   void SetFontSize(float size) { Change(font_size_, size); }
   void SetFontColor(Color color) { SetColor(color); }
+  std::string Placeholder() const;
   void SetPlaceholder(std::string_view text);
   void SetPlaceholderColor(Color color) { Change(placeholder_color_, color); }
   bool Enabled() const { return enabled_; }

@@ -12,7 +12,6 @@
 namespace local {
 namespace {
 
-constexpr std::string_view kUserIdKey = "SandboxPlatformUserID";
 constexpr std::size_t kUserIdBytes = 16;
 
 enum class Outcome { kAuthorised = 0, kNotAuthorised = 1 };
@@ -35,10 +34,10 @@ class ChannelLogin {
 
  private:
   std::string UserId() {
-    std::string id = host_.Credentials().Get(kUserIdKey);
+    std::string id = host_.Credentials().Get(kPlatformUserIdKey);
     if (id.empty()) {
       id = NewUserId();
-      host_.Credentials().Set(kUserIdKey, id);
+      host_.Credentials().Set(kPlatformUserIdKey, id);
     }
     return id;
   }

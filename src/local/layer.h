@@ -1,12 +1,16 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "engine/device.h"
 #include "local/options.h"
 #include "native/layer.h"
 
 namespace local {
+
+// Where protected storage keeps the profile's platform user id.
+inline constexpr std::string_view kPlatformUserIdKey = "SandboxPlatformUserID";
 
 // The native game layer of this machine, on the current stage.
 class Layer : public native::Layer {

@@ -7,6 +7,8 @@
 
 namespace local {
 
+inline constexpr int kLastPaymentKind = 8;
+
 struct Options {
   std::filesystem::path home;  // the realm, and a folder for each profile
   std::string profile = "default";
@@ -17,5 +19,8 @@ struct Options {
   std::uint64_t seed = 0;
   std::function<std::int64_t()> clock;  // microseconds since 1970, UTC
 };
+
+// A profile names a folder, so it must not lead out of the home. Empty when the name will do.
+std::string CheckProfileName(const std::string& name);
 
 }  // namespace local

@@ -67,9 +67,9 @@ std::vector<Row> ReadRows(const fs::path& file) {
     if (!object.is_object()) throw fail("is not an object");
     Row::Cells cells;
     for (const auto& [column, cell] : object.items()) {
-      auto value = ToValue(cell);
-      if (!value) throw fail(column + " is neither a number nor a text");
-      cells.emplace_back(column, std::move(*value));
+      if (cell.is_structured()) throw fail(column + " is neither a number nor a text");
+      // A null or a truth value reads as a missing cell, which validation reports where it matters.
+      if (auto value = ToValue(cell)) cells.emplace_back(column, std::move(*value));
     }
     rows.emplace_back(std::move(cells), object.dump());
   }

@@ -71,7 +71,7 @@ TEST_F(TablesTest, AFileThatIsNoTableIsRefusedByName) {
       {R"([{"ID":1})", "parse error"},
       {R"({"ID":1})", "is not a list of rows"},
       {R"([{"ID":1},7])", "row 2: is not an object"},
-      {R"([{"ID":1,"Name":null}])", "row 1: Name is neither"},
+      {R"([{"ID":1,"Name":{}}])", "row 1: Name is neither"},
       {R"([{"ID":1,"Name":)" + deep + R"(,"X":1,"Y":2}])", "row 1: Name is neither"},
   };
   for (const auto& [json, problem] : cases) {

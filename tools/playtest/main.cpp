@@ -2,6 +2,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "local/options.h"
 #include "playtest/interpreter.h"
 
 namespace {
@@ -30,10 +31,11 @@ int main(int argc, char** argv) try {
   std::filesystem::path script;
   CLI::App app("Runs Kestrune without a window, on a virtual clock. See docs/playtest.md.");
   app.add_option("--home", options.home, "Folder of the realm and the profiles (default: a temporary one)");
-  app.add_option("--profile", options.profile, "Whose settings to use");
+  app.add_option("--profile", options.profile, "Whose settings to use")->check(local::CheckProfileName);
   app.add_option("--seed", options.seed, "Seed of all chance");
   app.add_option("--channel", options.channel, "Channel id");
-  app.add_option("--payment", options.payment, "Payment-service kind")->check(CLI::Range(0, 8));
+  app.add_option("--payment", options.payment, "Payment-service kind")
+      ->check(CLI::Range(0, local::kLastPaymentKind));
   app.add_option("--tables", options.tables, "Folder of tables that replace the shipped ones")
       ->check(CLI::ExistingDirectory);
   app.add_option("script", script, "Commands (default: standard input)")->check(CLI::ExistingFile);

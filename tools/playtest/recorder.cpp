@@ -1,5 +1,7 @@
 #include "playtest/recorder.h"
 
+#include "local/layer.h"
+
 namespace playtest {
 namespace {
 
@@ -47,7 +49,7 @@ void Recorder::Mask(Json& call) {
     if (call.front() != request) continue;
     call.at(place) = kMask;
     // An earlier run may have stored the platform user id as the account, and this one never asked for it.
-    platform_ids_.insert(Credentials().Get("KeyOfMacAddrFromServer"));
+    platform_ids_.insert(Credentials().Get(local::kPlatformUserIdKey));
   }
   platform_ids_.erase("");
   for (Json& argument : call) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/edit_box.h"
 #include "engine/layout.h"
 #include "engine/skeleton.h"
 #include "engine/sprite.h"
@@ -33,6 +34,8 @@ void DescribeKind(const Node& node, json& to) {
     to["percent"] = Rounded(bar->Percent());
   if (const auto* figure = dynamic_cast<const engine::Skeleton*>(&node))
     AddText(to, "animation", figure->Animation());
+  if (const auto* box = dynamic_cast<const engine::EditBox*>(&node))
+    AddText(to, "placeholder", box->Placeholder());
   if (const auto* button = dynamic_cast<const engine::Button*>(&node)) {
     AddText(to, "handler", button->HandlerName());
     AddText(to, "image", button->Image());
