@@ -12,6 +12,8 @@ namespace game {
 void Logo_ShowEvent();
 // Clears the screen first.
 void LoginMenuShow();
+// Shows the login menu, toasts why, and connects to the login server anew.
+void ReturnToLogin(std::string_view reason);
 
 // battle
 

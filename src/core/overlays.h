@@ -12,6 +12,7 @@ inline constexpr int kMessageDialogZ = 10002;
 
 // Texts are shown one after another. A screen clear drops them, so toast after clearing.
 void ToastShow(std::string_view text);
+bool IsToastPlaying(std::string_view text);
 
 // The network spinner. It goes by itself after 30 seconds. The qihoo360 channel has none.
 void NetLoadingShow();

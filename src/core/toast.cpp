@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <deque>
 #include <string>
 
@@ -9,13 +10,26 @@
 namespace game {
 namespace {
 
+constexpr float kBandPadding = 28;
+
 // A text is playing exactly while the layer is shown.
 Screen toast{"ccblogin/UIToast", "UIToastLayer", kToastZ};
 std::deque<std::string> waiting;
 
+// The band is as high as its lines need.
+void UISetToastString(std::string_view text) {
+  const auto label = toast.Node<Label>("UIToastTTF");
+  label->SetText(text);
+  const auto band = toast.Node("Band");
+  band->SetContentSize(
+      {band->ContentSize().width, std::max(label->ContentSize().height, label->FontSize()) + kBandPadding});
+}
+
+void CleanUP() { waiting.clear(); }
+
 void ToastUpdate() {
   if (waiting.empty()) return toast.Hide();
-  toast.SetText("UIToastTTF", waiting.front());
+  UISetToastString(waiting.front());
   toast.Play("RunToast", "RunToastCallback");
   waiting.pop_front();
 }
@@ -23,14 +37,18 @@ void ToastUpdate() {
 }  // namespace
 
 void InitToast() {
-  waiting.clear();
-  toast.OnRemoved([] { waiting.clear(); });
+  CleanUP();
+  toast.OnRemoved(CleanUP);
   native::Offer("RunToastCallback", ToastUpdate);
 }
 
 void ToastShow(std::string_view text) {
   waiting.emplace_back(text);
   if (toast.Show()) ToastUpdate();
+}
+
+bool IsToastPlaying(std::string_view text) {
+  return toast.Shown() && toast.Node("UIToastTTF")->Text() == text;
 }
 
 }  // namespace game

@@ -82,13 +82,6 @@ void EnterGame() {
   SysNetInitTaskInfo();
 }
 
-void ReturnToLogin(std::string_view reason) {
-  SysClearScreen();
-  LoginMenuShow();
-  SysConnectLoginServer();
-  ToastShow(reason);
-}
-
 void ConnectEnterGameCallback(EntryGameStatus code) {
   LoadingHide();
   LoadGameData(code);

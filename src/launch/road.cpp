@@ -4,6 +4,10 @@
 
 #include <fmt/format.h>
 
+#include <optional>
+#include <string>
+#include <utility>
+
 #include "core/bridge.h"
 #include "core/config.h"
 #include "core/features.h"
@@ -55,6 +59,7 @@ constexpr int kResourcePort = 21001;
 constexpr std::string_view kResourcePath = "/KestruneResourceRoot/1.2.0/";
 
 Screen update_dialog{"ccblogin/UIUpdate", "UIUpdateLayer", kLoadingZ};
+std::optional<std::string> return_reason;  // why the road is being taken again
 
 void UpdateShow() { update_dialog.Show(); }
 
@@ -64,9 +69,13 @@ void UIUpdateConfirmClick() {
 }
 
 void ProgressLoadFinishCallBack() {
+  // Reconnecting may take only a few frames, and the new menu would clear the reason away unread.
+  const std::optional<std::string> reason = std::exchange(return_reason, std::nullopt);
+  const bool unread = reason && IsToastPlaying(*reason);
   ProgressLoadingHide();
   LoginMenuShow();
   UISysNotesShow();
+  if (unread) ToastShow(*reason);
   PlayMusicIfOn("login.mp3");
 }
 
@@ -153,6 +162,7 @@ void ConnectServerCallback(ConnectStateCode state) {
 void InitRoad() {
   IsResourcesDownload = false;
   IsResourcesLoad = true;
+  return_reason.reset();
   update_dialog.Bind({{"UIUpdateConfirmClick", UIUpdateConfirmClick}, {"UIUpdateCancelClick", SysExitGame}});
   native::Offer("ConnectServerCallback", ConnectServerCallback);
   native::Offer("ConnectVersionCallback", ConnectVersionCallback);
@@ -166,6 +176,13 @@ void InitRoad() {
 
 void Logo_ShowEvent() {
   ProgressLoadingShow();
+  SysConnectLoginServer();
+}
+
+void ReturnToLogin(std::string_view reason) {
+  LoginMenuShow();
+  ToastShow(reason);
+  return_reason = reason;
   SysConnectLoginServer();
 }
 

@@ -43,6 +43,13 @@ TEST(Road, AClosedLoginServerLeavesTheMenuWaitingForItsList) {
   game.Do("hold off\nwait 0.5\nexpect 1区 桃源初见");
 }
 
+TEST(Road, TheReasonForARefusedEntryOutlastsTheReconnection) {
+  Game game;
+  game.Do("run steps/login_menu.play\ncall ConnectEnterGameCallback [3]\nwait 1\nexpect 账号已经登陆");
+  EXPECT_THAT(Game::Screens(), ElementsAre(kMenu, "ccbbag/UIAnnouncement_21CN", kToast));
+  game.Do("call ProgressLoadFinishCallBack\nexpect-no 账号已经登陆");
+}
+
 TEST(Road, TheUpdaterRunsBeforeLoadingWhenItIsSwitchedOn) {
   Game game;
   game::IsResourcesDownload = true;
