@@ -6,6 +6,7 @@
 #include "core/globals.h"
 #include "core/modules.h"
 #include "core/status.h"
+#include "engine/log.h"
 #include "native/entry_points.h"
 
 namespace game {
@@ -16,8 +17,17 @@ struct State {
   engine::TimerId tick{};
 } state;
 
-TimerEntry DecodeTimer(const native::Content& json) {
-  return {json.Int("ID"), json.Int("TimerID"), json.Int("RemainingTime")};
+// A timer without its time is left out: read as 0, it would count as run out.
+std::vector<TimerEntry> DecodeTimers(const native::Content& list) {
+  std::vector<TimerEntry> timers;
+  for (const native::Content& json : Records(list).value_or(std::vector<native::Content>())) {
+    if (const auto remaining = json["RemainingTime"].Int()) {
+      timers.push_back({json.Int("ID"), json.Int("TimerID"), *remaining});
+    } else {
+      engine::log::Warning("Timer {} has no remaining time", json.Int("ID"));
+    }
+  }
+  return timers;
 }
 
 void SysSchduleExecFunc() {
@@ -43,7 +53,7 @@ void SysSetTimerAndStartSchedule(std::vector<TimerEntry> timers) {
 
 void GameTimerCallBack(int status, const native::Content& list) {
   if (status != SUCCESS_CODE) return;
-  SysSetTimerAndStartSchedule(DecodeList(list, DecodeTimer).value_or(std::vector<TimerEntry>()));
+  SysSetTimerAndStartSchedule(DecodeTimers(list));
   UIMainPageOfflineShow();
 }
 

@@ -65,9 +65,10 @@ void SendRegistration(std::string_view publisher, std::string_view title_label) 
 
 // A channel's user id serves as both name and password. Returns whether there is one.
 bool AdoptPlatformUser() {
-  const auto id = native::CSysGetPlatformUserID();
-  if (id) gTempAccount = gTempPassword = *id;
-  return id.has_value();
+  const std::string id = native::CSysGetPlatformUserID();
+  if (id.empty()) return false;
+  gTempAccount = gTempPassword = id;
+  return true;
 }
 
 void HideAccountScreens() {

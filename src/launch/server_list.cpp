@@ -10,6 +10,9 @@
 namespace game {
 namespace {
 
+// Far beyond this a row's position no longer fits a float.
+constexpr int kMostRows = 10'000;
+
 ServerEntry DecodeServer(const native::Content& record) {
   return {.number = record.Text("ChannelServerNo"),
           .name = record.Text("ChannelServerName"),
@@ -29,7 +32,7 @@ std::optional<ServerEntry> FirstServer(Predicate matches) {
 
 ServerList SysGetServerList() {
   const native::Content content = native::GetContentTable(native::CLoginGetServerList());
-  ServerList list{.serverNum = std::max(0, content.Int("serverNum")), .servers = {}};
+  ServerList list{.serverNum = std::clamp(content.Int("serverNum"), 0, kMostRows), .servers = {}};
   for (const auto& record : content["serverList"].Items()) list.servers.push_back(DecodeServer(record));
   return list;
 }

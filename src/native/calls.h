@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,7 +31,8 @@ inline void CSysStopPlayBackgroundMusic() { Send(__func__); }
 inline void CSysStopAndClean() { Send(__func__); }
 inline void CSysExitGame() { Send(__func__); }
 inline void CSysShowSdkLoginView() { Send(__func__); }
-inline std::optional<std::string> CSysGetPlatformUserID() { return Ask(__func__).Text(); }
+// Empty when the channel has no user.
+inline std::string CSysGetPlatformUserID() { return AskText(__func__); }
 inline void CSysPay(Text code, Text reward_id, Text role_name, Text reward_name, Text server_id,
                     Text account) {
   Send(__func__, {code, reward_id, role_name, reward_name, server_id, account});

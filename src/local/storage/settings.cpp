@@ -49,6 +49,8 @@ class Settings final : public native::Storage {
   SQLite::Database Open() const {
     SQLite::Database database(file_.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
                               kBusyMilliseconds);
+    // A password that an earlier installation left here must be gone from the file once it is wiped.
+    database.exec("PRAGMA secure_delete = ON");
     database.exec("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
     return database;
   }
