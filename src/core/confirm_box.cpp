@@ -23,6 +23,8 @@ void UISysGameTipShow(std::string_view text, std::function<void()> request) {
   pending = std::move(request);
 }
 
+void LogicGameTipClearCache() { pending = nullptr; }
+
 void UISysGameTipHide() { box.Hide(); }
 
 void UIGameTipConfirmClick() {
@@ -40,9 +42,9 @@ void AskToSell(const UnitId& unit, const std::optional<ItemRow>& row) {
 }  // namespace
 
 void InitConfirmBox() {
-  pending = nullptr;
+  LogicGameTipClearCache();
   box.Bind({{"UIGameTipConfirmClick", UIGameTipConfirmClick}, {"UIGameTipCancleClick", UISysGameTipHide}});
-  box.OnRemoved([] { pending = nullptr; });
+  box.OnRemoved(LogicGameTipClearCache);
 }
 
 void UISysBagSaleTipShow(const UnitId& item) { AskToSell(item, SysGetItemStaticByEquipID(item)); }

@@ -28,16 +28,8 @@ enum class kPaymentType {
 enum class gCopyType { Common = 1 };
 enum class gItemType { HERO = 1, EQUIP, EGG, DIAMOND, MOHUN, OTHER };  // DIAMOND is a gem, MOHUN a soul
 enum class gItemSort { HAT = 1, WEAPON, RING, NECKLACE, ARMOUR, SHOE };
-enum class gRewardType {
-  PLATFORM = 1,
-  GOLD,
-  ITEMS,
-  PROPS,
-  STRENGTHEN,
-  EXP,
-  PHYSICAL,
-  TIMER
-};  // PLATFORM is diamonds
+// PLATFORM is diamonds.
+enum class gRewardType { PLATFORM = 1, GOLD, ITEMS, PROPS, STRENGTHEN, EXP, PHYSICAL, TIMER };
 enum class gTaskType { COMMON = 1, REDO, REDO_PER_DAY, REDO_PER_WEEK };
 enum class gTaskEventType { KILL = 1, TIMER, FIND_ITEM, FIND_NPC };
 

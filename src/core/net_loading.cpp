@@ -11,6 +11,11 @@ constexpr float kTimeOutSeconds = 30;
 Screen spinner{"ccblogin/UINetLoading", "UINetLoadingLayer"};
 engine::TimerId time_out;
 
+// The request stays out: its answer is handled whenever it comes.
+void NetLoading_TimeOut() { NetLoadingHide(); }
+
+void NetLoading_Start(float seconds) { time_out = Timers().After(seconds, NetLoading_TimeOut); }
+
 }  // namespace
 
 void InitNetLoading() {
@@ -19,7 +24,7 @@ void InitNetLoading() {
 }
 
 void NetLoadingShow() {
-  if (!IsQihooChannel() && spinner.Show()) time_out = Timers().After(kTimeOutSeconds, NetLoadingHide);
+  if (!IsQihooChannel() && spinner.Show()) NetLoading_Start(kTimeOutSeconds);
 }
 
 void NetLoadingHide() { spinner.Hide(); }

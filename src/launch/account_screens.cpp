@@ -16,8 +16,8 @@ namespace {
 
 using engine::EditBox;
 
-Screen login{"ccblogin/UIAccountLogin", "UIAccountLoginLayer"};
-Screen registration{"ccblogin/UIAccountRegister", "UIAccountRegisterLayer"};
+Screen accountLoginLayer{"ccblogin/UIAccountLogin", "UIAccountLoginLayer"};
+Screen accountRegisterLayer{"ccblogin/UIAccountRegister", "UIAccountRegisterLayer"};
 
 struct Form {
   Handle<EditBox> idEditBox;
@@ -69,10 +69,11 @@ bool Accept(const Form& form) {
 }
 
 void AccountRegisterShow() {
-  registration.Replace();
-  Node& parent = *registration.Node("UIAccountRegisterNode");
-  UIAccountRegister = AddForm(registration, parent);
-  UIAccountRegister.repeatPwdEditBox = AddPasswordBox(parent, *registration.Node("repeatEditorBoxBack"));
+  accountRegisterLayer.Replace();
+  Node& parent = *accountRegisterLayer.Node("UIAccountRegisterNode");
+  UIAccountRegister = AddForm(accountRegisterLayer, parent);
+  UIAccountRegister.repeatPwdEditBox =
+      AddPasswordBox(parent, *accountRegisterLayer.Node("repeatEditorBoxBack"));
 }
 
 void UIAccountLoginCloseBtnClick() {
@@ -103,21 +104,21 @@ void UIAccountRegisterFinishBtnClick() {
 }  // namespace
 
 void InitAccountScreens() {
-  login.Bind({{"UIAccountLoginCloseBtnClick", UIAccountLoginCloseBtnClick},
-              {"UIAccountLoginFinishBtnClick", UIAccountLoginFinishBtnClick},
-              {"UIAccountLoginRegisterClick", UIAccountLoginRegisterClick}});
-  registration.Bind({{"UIAccountCloseBtnClick", UIBackLogin},
-                     {"UIAccountRegisterFinishBtnClick", UIAccountRegisterFinishBtnClick}});
+  accountLoginLayer.Bind({{"UIAccountLoginCloseBtnClick", UIAccountLoginCloseBtnClick},
+                          {"UIAccountLoginFinishBtnClick", UIAccountLoginFinishBtnClick},
+                          {"UIAccountLoginRegisterClick", UIAccountLoginRegisterClick}});
+  accountRegisterLayer.Bind({{"UIAccountCloseBtnClick", UIBackLogin},
+                             {"UIAccountRegisterFinishBtnClick", UIAccountRegisterFinishBtnClick}});
 }
 
 void AccountLoginShow() {
-  login.Replace();
-  UIAccountLogin = AddForm(login, *login.Node("UIAccountLoginNode"));
+  accountLoginLayer.Replace();
+  UIAccountLogin = AddForm(accountLoginLayer, *accountLoginLayer.Node("UIAccountLoginNode"));
   UIAccountLogin.idEditBox->SetValue(LoadCredential(kUserDataAccount));
   UIAccountLogin.passwordEditBox->SetValue(LoadCredential(kUserDataPassword));
 }
 
-void AccountLoginHide() { login.Hide(); }
-void AccountRegisterHide() { registration.Hide(); }
+void AccountLoginHide() { accountLoginLayer.Hide(); }
+void AccountRegisterHide() { accountRegisterLayer.Hide(); }
 
 }  // namespace game

@@ -37,7 +37,7 @@ constexpr float kNameFontSize = 24;
 constexpr engine::Color kNameColor{255, 0, 0};
 constexpr engine::Color kPlaceholderColor{255, 255, 255};
 
-Screen screen{"ccblogin/UICreateRole", "UICreatRoleLayer"};
+Screen mUICreatRoleLayer{"ccblogin/UICreateRole", "UICreatRoleLayer"};
 
 struct State {
   Handle<engine::EditBox> mIdEditBox;
@@ -51,8 +51,8 @@ void DrawRandomName() {
 }
 
 void ShowPicked(int card, bool picked) {
-  screen.SetSelected(Numbered("UICreatRole{}Card", card), picked);
-  const auto scroll = screen.Node<engine::Layout>(Numbered("Card{}", card));
+  mUICreatRoleLayer.SetSelected(Numbered("UICreatRole{}Card", card), picked);
+  const auto scroll = mUICreatRoleLayer.Node<engine::Layout>(Numbered("Card{}", card));
   scroll->SetZOrder(picked ? 1 : 0);  // the attack reaches over the neighbours
   scroll->Play(picked ? "Pick" : "Rest");
 }
@@ -72,12 +72,12 @@ void UICreatRoleCardClick(int picked) {
 
 void UICreatRoleRandomNameBtnClick() {
   if (state.IsRunAction) return;
-  screen.Play("RandName", "CreatRoleRandNameCallback");
+  mUICreatRoleLayer.Play("RandName", "CreatRoleRandNameCallback");
   state.IsRunAction = true;
 }
 
 void CreatRoleRandNameCallback() {
-  if (screen.Shown()) DrawRandomName();
+  if (mUICreatRoleLayer.Shown()) DrawRandomName();
   state.IsRunAction = false;
 }
 
@@ -88,7 +88,7 @@ void CreatRoleClick() {
   native::CSysNetCreateRole(kCreateSequence, name, RoleList[state.picked_card - 1].hero_id, gTempServerID);
 }
 
-void CreatRoleHide() { screen.Hide(); }
+void CreatRoleHide() { mUICreatRoleLayer.Hide(); }
 
 void ConnectCreatRoleCallback(CreateRoleStatus status) {
   NetLoadingHide();
@@ -108,12 +108,20 @@ void ConnectCreatRoleCallback(CreateRoleStatus status) {
   }
 }
 
+void AddNameBox() {
+  const auto box = createWithSprite(*mUICreatRoleLayer.Node("nameEditorBoxBack"), kNameFontSize, kNameColor,
+                                    "游戏昵称: ", kPlaceholderColor);
+  state.mIdEditBox = mUICreatRoleLayer.Node("UICreatRoleNode")->AddChild(box);
+  DrawRandomName();
+}
+
 void AddFigures() {
   for (int card = 1; card <= kCards; ++card) {
     const auto figure = SysCreateActionNode(RoleList[card - 1].armature);
     if (!figure) continue;
     SysPlayAnimation(*figure, ANIMATION_NAME_FIGHTSTAND);
-    state.figures[card - 1] = screen.Node(Numbered("mCreateRole{}ArmatureLayer", card))->AddChild(figure);
+    state.figures[card - 1] =
+        mUICreatRoleLayer.Node(Numbered("mCreateRole{}ArmatureLayer", card))->AddChild(figure);
   }
 }
 
@@ -121,21 +129,18 @@ void AddFigures() {
 
 void InitCreateRole() {
   state = {};
-  screen.BindNumbered("UICreatRole{}CardClick", kCards, UICreatRoleCardClick);
-  screen.Bind(
+  mUICreatRoleLayer.BindNumbered("UICreatRole{}CardClick", kCards, UICreatRoleCardClick);
+  mUICreatRoleLayer.Bind(
       {{"UICreatRoleRandomNameBtnClick", UICreatRoleRandomNameBtnClick}, {"CreatRoleClick", CreatRoleClick}});
   // The timeline's end never comes once the screen is gone.
-  screen.OnRemoved([] { state.IsRunAction = false; });
+  mUICreatRoleLayer.OnRemoved([] { state.IsRunAction = false; });
   native::Offer("ConnectCreatRoleCallback", ConnectCreatRoleCallback);
   native::Offer("CreatRoleRandNameCallback", CreatRoleRandNameCallback);
 }
 
 void CreatRoleShow() {
-  if (!screen.Show()) return;
-  state.mIdEditBox = screen.Node("UICreatRoleNode")
-                         ->AddChild(createWithSprite(*screen.Node("nameEditorBoxBack"), kNameFontSize,
-                                                     kNameColor, "游戏昵称: ", kPlaceholderColor));
-  DrawRandomName();
+  if (!mUICreatRoleLayer.Show()) return;
+  AddNameBox();
   AddFigures();
   ShowPicked(state.picked_card, true);
 }

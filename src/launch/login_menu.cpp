@@ -19,7 +19,7 @@ namespace {
 
 constexpr float kRebuildSeconds = 3;
 
-Screen menu{"ccblogin/UILoginMenu", "UILoginMenuLayer"};
+Screen loginMenuLayer{"ccblogin/UILoginMenu", "UILoginMenuLayer"};
 
 struct State {
   bool ServerInitStatus = false;  // a server list has arrived
@@ -29,8 +29,8 @@ struct State {
 bool IsMigu() { return PaymentKind() == kPaymentType::PAYMENT_SDK_MIGU; }
 
 void SetServerRow(std::string_view text, bool enabled) {
-  menu.SetText("UILoginMenuSelectServerLabel", text);
-  menu.SetEnabled("UILoginMenuServiceBtn", enabled);
+  loginMenuLayer.SetText("UILoginMenuSelectServerLabel", text);
+  loginMenuLayer.SetEnabled("UILoginMenuServiceBtn", enabled);
 }
 
 void ServerListInit() { SetServerRow(gLoadingServerList, false); }
@@ -101,23 +101,23 @@ void UILoginMenuServiceBtnClick() {
 
 void InitLoginMenu() {
   state = {};
-  menu.Bind({{"UILoginMenuAccountBtnClick", UILoginMenuAccountBtnClick},
-             {"UILoginMenuStartGameClick", UILoginMenuStartGameClick},
-             {"UILoginMenuServiceBtnClick", UILoginMenuServiceBtnClick}});
+  loginMenuLayer.Bind({{"UILoginMenuAccountBtnClick", UILoginMenuAccountBtnClick},
+                       {"UILoginMenuStartGameClick", UILoginMenuStartGameClick},
+                       {"UILoginMenuServiceBtnClick", UILoginMenuServiceBtnClick}});
   native::Offer("ConnectServerListCallback", ConnectServerListCallback);
 }
 
 void LoginMenuShow() {
   SysClearScreen();
-  menu.Show();
-  menu.SetText("UIVersionTTF", g_GameClientVersion);
+  loginMenuLayer.Show();
+  loginMenuLayer.SetText("UIVersionTTF", g_GameClientVersion);
   SysLoadServerData();
   ServerListShow();
   if (IsQihooChannel()) Menu_Start(kRebuildSeconds);
 }
 
 void LoginMenuHide() {
-  menu.Hide();
+  loginMenuLayer.Hide();
   Menu_colse();
 }
 

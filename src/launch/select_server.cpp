@@ -13,9 +13,13 @@ namespace {
 
 constexpr engine::Size kRowSize{20, 60};  // the table gives a row its width
 
-Screen screen{"ccblogin/UISelectServer", "UISelectServerLayer"};
+Screen mSelectServerLayer{"ccblogin/UISelectServer", "UISelectServerLayer"};
 
-void SelectServerHide() { screen.Hide(); }
+std::string_view ServerReturnCode(ChannelStatus status) {
+  return status == ChannelStatus::kMaintenance ? "img_epair.png" : "img_smooth.png";
+}
+
+void SelectServerHide() { mSelectServerLayer.Hide(); }
 
 void UISelectServerCloseBtnClick() {
   SelectServerHide();
@@ -43,7 +47,7 @@ View UISelectServerSubCreate(const ServerEntry& server, Node& parent) {
   const View row = View::Load("ccblogin/UISelectServerSub", parent);
   row.SetText("ServerName", ServerTitle(server.number, server.name));
   const bool closed = server.status == ChannelStatus::kMaintenance;
-  row.Node<Sprite>("ServerStatus")->SetImage(closed ? "img_epair.png" : "img_smooth.png");
+  row.Node<Sprite>("ServerStatus")->SetImage(ServerReturnCode(server.status));
   row.SetVisible("ClosedCaption", closed);
   row.SetVisible("OpenCaption", !closed);
   row.SetVisible("RecommendedMark", server.recommended);
@@ -61,9 +65,11 @@ void BuildRow(Node& cell, int index) {
 
 void RefreshLastLoginServer(std::string_view number) {
   const auto server = number.empty() ? std::nullopt : SysGetServer(number);
-  screen.SetVisible("NoLastLoginCaption", !server);
+  mSelectServerLayer.SetVisible("NoLastLoginCaption", !server);
   if (!server) return;
-  UISelectServerSubCreate(*server, *screen.Emptied("UILastLoginLayer")).Node("ServerBtn")->RemoveFromParent();
+  UISelectServerSubCreate(*server, *mSelectServerLayer.Emptied("UILastLoginLayer"))
+      .Node("ServerBtn")
+      ->RemoveFromParent();
 }
 
 void SelectServerRefresh() {
@@ -74,19 +80,21 @@ void SelectServerRefresh() {
   source.build = BuildRow;
   source.tap = [](Node&, int row, engine::Vec2) { UISelectServerListClick(row); };
 
-  const auto area = screen.Node("UIselectServerLayer");
+  const auto area = mSelectServerLayer.Node("UIselectServerLayer");
   area->Add<engine::TableView>(area->ContentSize(), engine::Direction::kVertical, std::move(source))
       ->Reload();
-  screen.SetVisible("NoServersCaption", rows == 0);
+  mSelectServerLayer.SetVisible("NoServersCaption", rows == 0);
   RefreshLastLoginServer(SysLoadLastLoginServer());
 }
 
 }  // namespace
 
-void InitSelectServer() { screen.Bind({{"UISelectServerCloseBtnClick", UISelectServerCloseBtnClick}}); }
+void InitSelectServer() {
+  mSelectServerLayer.Bind({{"UISelectServerCloseBtnClick", UISelectServerCloseBtnClick}});
+}
 
 void SelectServerShow() {
-  if (screen.Show()) SelectServerRefresh();
+  if (mSelectServerLayer.Show()) SelectServerRefresh();
 }
 
 }  // namespace game

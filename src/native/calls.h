@@ -47,13 +47,14 @@ struct CWarGameScene {
 inline void CSysNetVersioned(Text version, Text channel) { Send(__func__, {version, channel}); }
 inline void CSysNetServerList() { Send(__func__); }
 inline std::string CLoginGetServerList() { return AskText(__func__); }
-inline void CSysNetRegisterGame(Text user, Text password, Text email, Text phone, Text publisher, Text device,
-                                Text server) {
-  Send(__func__, {user, password, email, phone, publisher, device, server});
+// `serverID` carries the game's title, not a server's number.
+inline void CSysNetRegisterGame(Text userName, Text userPwd, Text userEmail, Text userPhone,
+                                Text userPublisher, Text macID, Text serverID) {
+  Send(__func__, {userName, userPwd, userEmail, userPhone, userPublisher, macID, serverID});
 }
-inline void CSysNetLoginGame(int login_type, Text device, Text user, Text password, Text phone_info,
-                             Text path_channel, Text server) {
-  Send(__func__, {login_type, device, user, password, phone_info, path_channel, server});
+inline void CSysNetLoginGame(int loginType, Text macid, Text userName, Text userPwd, Text phoneinfo,
+                             Text pathchannel, Text serverno) {
+  Send(__func__, {loginType, macid, userName, userPwd, phoneinfo, pathchannel, serverno});
 }
 inline std::string CSysGetRandomName(Text kind) { return AskText(__func__, {kind}); }
 inline void CSysNetCreateRole(int sequence, Text name, int hero_item, Text server) {
