@@ -17,6 +17,8 @@ TEST(TimerList, ANewListRestartsTheCountAndAFailureDoesNot) {
   EXPECT_EQ(SysGetTimer().at(0).RemainingTime, -2);
   game.Answer("GameTimerCallBack", 1, "{broken");
   EXPECT_TRUE(SysGetTimer().empty());
+  game.Answer("GameTimerCallBack", 1, R"([{"ID":6,"TimerID":1}])");
+  EXPECT_TRUE(SysGetTimer().empty()) << "a timer without its time has not run out";
 }
 
 }  // namespace

@@ -13,6 +13,9 @@ constexpr std::array<std::pair<std::string_view, std::size_t>, 2> kPasswords{{
     {"CSysNetLoginGame", 4},
 }};
 
+constexpr std::array<std::string_view, 2> kPlatformIdKeys{local::kPlatformUserIdKey,
+                                                          "KeyOfMacAddrFromServer"};
+
 }  // namespace
 
 void Recorder::Send(std::string_view name, const Json& arguments) {
@@ -49,7 +52,7 @@ void Recorder::Mask(Json& call) {
     if (call.front() != request) continue;
     call.at(place) = kMask;
     // An earlier run may have stored the platform user id as the account, and this one never asked for it.
-    platform_ids_.insert(Credentials().Get(local::kPlatformUserIdKey));
+    for (const std::string_view key : kPlatformIdKeys) platform_ids_.insert(Credentials().Get(key));
   }
   platform_ids_.erase("");
   for (Json& argument : call) {
