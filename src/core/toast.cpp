@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <deque>
 #include <string>
 
@@ -16,13 +15,13 @@ constexpr float kBandPadding = 28;
 Screen toast{"ccblogin/UIToast", "UIToastLayer", kToastZ};
 std::deque<std::string> waiting;
 
-// The band is as high as its lines need.
+// The band is as high as the lines need. An empty text takes its turn without one.
 void UISetToastString(std::string_view text) {
   const auto label = toast.Node<Label>("UIToastTTF");
   label->SetText(text);
   const auto band = toast.Node("Band");
-  band->SetContentSize(
-      {band->ContentSize().width, std::max(label->ContentSize().height, label->FontSize()) + kBandPadding});
+  band->SetVisible(!text.empty());
+  band->SetContentSize({band->ContentSize().width, label->ContentSize().height + kBandPadding});
 }
 
 void CleanUP() { waiting.clear(); }
