@@ -62,6 +62,10 @@ void InitHub() {
   InitRewards();
   InitHangUp();
   InitEnergy();
+  InitFriends();
+  InitFriendPopups();
+  InitFriendHelp();
+  InitChat();
 }
 
 void InitBattle() {

@@ -33,6 +33,7 @@ class Layout : public Node {
 
   // Starts a timeline in place of the running one and returns whether there is one of that name. `on_end`
   // runs in a later frame, when it ends, unless it was replaced or the layout removed before that.
+  // The replaced one jumps to its last state, so that nothing is left half way.
   bool Play(std::string_view timeline, std::function<void()> on_end = {});
 
  protected:

@@ -19,5 +19,9 @@ void InitSignIn();
 void InitRewards();
 void InitHangUp();
 void InitEnergy();
+void InitFriends();
+void InitFriendPopups();
+void InitFriendHelp();
+void InitChat();
 
 }  // namespace game

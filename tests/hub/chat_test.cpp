@@ -1,0 +1,89 @@
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/edit_box.h"
+#include "support/game.h"
+
+namespace game {
+namespace {
+
+using test::Game;
+using testing::ElementsAre;
+
+class Chat : public testing::Test {
+ protected:
+  Chat() {
+    game.OpenHeldMainPage();
+    game.Sent();
+  }
+
+  void Receive(int channel, std::string_view text) {
+    game.Do("call UIChatCallBack " + nlohmann::json{1, channel, "甲", text}.dump());
+  }
+  void Open() { game.Do("tap UIItemMenuChatBtnClick\nwait 0.3"); }
+  static engine::Rect LineBox(std::string_view text) {
+    for (const auto& label : playtest::Showing<engine::Label>()) {
+      if (label->Text() == text) return label->ScreenBox();
+    }
+    ADD_FAILURE() << "no line " << text;
+    return {};
+  }
+
+  Game game;
+};
+
+TEST_F(Chat, TheLogOpensOnTheFiveNewestLinesAndScrollsBackToItsFirst) {
+  for (int line = 1; line <= 7; ++line) Receive(8, std::to_string(line));
+  EXPECT_EQ(Game::Text("UIChatShowLayer"), "[世界]甲:7");
+  Open();
+  Receive(42, "{}%s");
+  EXPECT_EQ(Game::Text("UIChatNode"), "[世界] 甲:3[世界] 甲:4[世界] 甲:5[世界] 甲:6[世界] 甲:7[] 甲:{}%s");
+
+  const engine::Rect log = Game::Node("UIChatScrollViewLayer")->ScreenBox();
+  EXPECT_NEAR(LineBox("{}%s").y, log.y, 1);
+  EXPECT_GT(LineBox("3").y, log.y + log.height);
+  game.Do("drag 400 380 400 120\nwait 2");
+  EXPECT_LT(LineBox("3").y, log.y + log.height - 50);
+}
+
+TEST_F(Chat, OnlySystemTipsReachTheMarqueeAndAFailureOnlyToasts) {
+  Receive(8, "你好");
+  Receive(0, "开服");
+  game.Do("wait 0.2\nexpect [系统提示]：开服\nexpect-no [世界]：");
+  game.Do("call UIChatCallBack [0]\nwait 0.3\nexpect 失败");
+  EXPECT_EQ(Game::Text("UIChatShowLayer"), "[系统提示]甲:开服");
+}
+
+TEST_F(Chat, TheBoxIsEmptiedOnlyByALineThatWasSent) {
+  const auto repeated = [](std::size_t count) {
+    return fmt::to_string(fmt::join(std::vector(count, "侠"), ""));
+  };
+  const struct {
+    std::string typed;
+    std::vector<std::string> calls;
+    bool stays;
+  } cases[] = {
+      {"", {}, true},
+      {repeated(34), {}, true},
+      {repeated(33), {fmt::format(R"(CSysNetSendChatMessage(8, "", "{}"))", repeated(33))}, false},
+      {"@qv startbot true", {"CSysStartBotMove(true)"}, true},
+      {"@qv startbot false", {"CSysStartBotMove(false)"}, true},
+      {"@qv addbot all", {"CSysCreateRobotForEachHero()"}, true},
+      {" @qv addbot all", {R"(CSysNetSendChatMessage(8, "", " @qv addbot all"))"}, false},
+  };
+  Open();
+  const auto box = playtest::Showing<engine::EditBox>().at(0);
+  for (const auto& [typed, calls, stays] : cases) {
+    box->SetValue(typed);
+    game.Do("tap UIChatTalkToClick");
+    EXPECT_EQ(game.Sent("CSys"), calls) << typed;
+    EXPECT_EQ(box->Value(), stays ? typed : "");
+  }
+  game.Do("expect-no [世界]\ntap UIChatLCloseClick");
+  EXPECT_THAT(Game::Screens(), ElementsAre("ccblogin/UIGameScene"));
+}
+
+}  // namespace
+}  // namespace game
