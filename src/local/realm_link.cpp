@@ -9,6 +9,7 @@ namespace local {
 namespace {
 
 constexpr float kPollSeconds = 0.25F;
+constexpr float kKickBoxDelay = 2;
 constexpr std::int64_t kMicrosecondsPerSecond = 1'000'000;
 constexpr std::string_view kConnect = "ConnectLoginServer";
 
@@ -22,6 +23,7 @@ RealmLink::RealmLink(Host& host) : host_(host) {
   host.OnQuery("CSysGetRandomName", [this](const Json& arguments) {
     return realm_ ? realm_->RandomName(arguments.at(0).get<std::string>()) : "";
   });
+  Watch("QuitGameCallback", [this](const Json&) { ReportKicked(); });
   Scheduler().Every(kPollSeconds, [this](float) {
     if (realm_ && !held_) Receive(realm_->Poll());
   });
@@ -55,6 +57,14 @@ void RealmLink::Request(std::string_view name, const Json& arguments) {
 // There is no game without a realm, so the box leads out.
 void RealmLink::ReportUnopened() {
   ShowMessageBox(host_, open_error_, "无法打开存档", [this] { host_.GetDevice().Exit(); });
+}
+
+// The game only toasts, which a player who is busy in the other window misses. The box follows and stays.
+void RealmLink::ReportKicked() {
+  Scheduler().After(kKickBoxDelay, [this] {
+    ShowMessageBox(host_, "这个账号已在别处登录，请重新启动游戏。", "已下线",
+                   [this] { host_.GetDevice().Exit(); });
+  });
 }
 
 void RealmLink::Disconnect() {

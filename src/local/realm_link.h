@@ -34,6 +34,7 @@ class RealmLink {
  private:
   void Open();
   void ReportUnopened();
+  void ReportKicked();
   void Disconnect();
   void Receive(std::vector<realm::Message> messages);
   void DeliverSoon();

@@ -43,9 +43,10 @@ TEST_F(Chat, TheLogOpensOnTheFiveNewestLinesAndScrollsBackToItsFirst) {
 
   const engine::Rect log = Game::Node("UIChatScrollViewLayer")->ScreenBox();
   EXPECT_NEAR(LineBox("{}%s").y, log.y, 1);
-  EXPECT_GT(LineBox("3").y, log.y + log.height);
+  EXPECT_GT(LineBox("[世界]").y, log.y + log.height);
   game.Do("drag 400 380 400 120\nwait 2");
-  EXPECT_LT(LineBox("3").y, log.y + log.height - 50);
+  const engine::Rect first = LineBox("[世界]");
+  EXPECT_NEAR(first.y + first.height, log.y + log.height, 1);
 }
 
 TEST_F(Chat, OnlySystemTipsReachTheMarqueeAndAFailureOnlyToasts) {
@@ -58,7 +59,7 @@ TEST_F(Chat, OnlySystemTipsReachTheMarqueeAndAFailureOnlyToasts) {
 
 TEST_F(Chat, TheBoxIsEmptiedOnlyByALineThatWasSent) {
   const auto repeated = [](std::size_t count) {
-    return fmt::to_string(fmt::join(std::vector(count, "侠"), ""));
+    return fmt::to_string(fmt::join(std::vector<std::string>(count, "侠"), ""));
   };
   const struct {
     std::string typed;
@@ -67,11 +68,11 @@ TEST_F(Chat, TheBoxIsEmptiedOnlyByALineThatWasSent) {
   } cases[] = {
       {"", {}, true},
       {repeated(34), {}, true},
-      {repeated(33), {fmt::format(R"(CSysNetSendChatMessage(8, "", "{}"))", repeated(33))}, false},
+      {repeated(33), {fmt::format(R"(CSysNetSendChatMessage(8,"","{}"))", repeated(33))}, false},
       {"@qv startbot true", {"CSysStartBotMove(true)"}, true},
       {"@qv startbot false", {"CSysStartBotMove(false)"}, true},
       {"@qv addbot all", {"CSysCreateRobotForEachHero()"}, true},
-      {" @qv addbot all", {R"(CSysNetSendChatMessage(8, "", " @qv addbot all"))"}, false},
+      {" @qv addbot all", {R"(CSysNetSendChatMessage(8,""," @qv addbot all"))"}, false},
   };
   Open();
   const auto box = playtest::Showing<engine::EditBox>().at(0);

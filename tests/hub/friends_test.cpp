@@ -124,7 +124,7 @@ TEST_F(Friends, HelpIsPaidEitherWayAndSlidesThePanelAway) {
                            call HelpFriendBossCallBack [1]
                            wait 1)",
                         button));
-    EXPECT_THAT(game.Sent(), ElementsAre(fmt::format(R"(CSysNetHelpFriendBoss("甲", {}))", kind)));
+    EXPECT_THAT(game.Sent(), ElementsAre(fmt::format(R"(CSysNetHelpFriendBoss("甲",{}))", kind)));
     EXPECT_THAT(Game::Screens(), ElementsAre("ccblogin/UIGameScene"));
     EXPECT_FALSE(PanelOut());
     EXPECT_THAT(Game::Node(kList)->Children(), IsEmpty());
