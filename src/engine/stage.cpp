@@ -148,6 +148,8 @@ void Stage::ClaimTouch() { touches_->ClaimTouch(); }
 
 Handle<Node> Stage::TouchTarget(Vec2 point) const { return TouchRouter::Target(scene_, point); }
 
+bool Stage::Blocked(Vec2 point) const { return TouchRouter::Blocked(scene_, point); }
+
 void Stage::Wheel(Vec2 point, float notches) {
   Dispatch([&] { TouchRouter::Wheel(scene_, point, notches); });
 }

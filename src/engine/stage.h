@@ -69,6 +69,8 @@ class Stage {
   void ClaimTouch();
   // The node that would swallow or block a touch there, leaving raw listeners aside. Changes nothing.
   Handle<Node> TouchTarget(Vec2 point) const;
+  // Whether a blocking layer lies there, with or without a control over it.
+  bool Blocked(Vec2 point) const;
   // Positive notches scroll the list under the point towards its start.
   void Wheel(Vec2 point, float notches);
   void PressKey(Key key);

@@ -54,6 +54,10 @@ Handle<Node> TouchRouter::Target(const Ref<Node>& scene, Vec2 point) {
   return control != hits.receivers.end() ? control->node : hits.blocker;
 }
 
+bool TouchRouter::Blocked(const Ref<Node>& scene, Vec2 point) {
+  return static_cast<bool>(HitTest(scene, point).blocker);
+}
+
 void TouchRouter::Wheel(const Ref<Node>& scene, Vec2 point, float notches) {
   for (const Receiver& receiver : HitTest(scene, point).receivers) {
     if (auto* view = dynamic_cast<ScrollView*>(receiver.AsControl())) return view->Wheel(notches);

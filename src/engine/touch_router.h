@@ -11,6 +11,7 @@ namespace engine {
 class TouchRouter {
  public:
   static Handle<Node> Target(const Ref<Node>& scene, Vec2 point);
+  static bool Blocked(const Ref<Node>& scene, Vec2 point);
   static void Wheel(const Ref<Node>& scene, Vec2 point, float notches);
 
   void Began(const Ref<Node>& scene, Vec2 point);

@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "core/globals.h"
-#include "core/overlays.h"
+#include "hub/settings_screen.h"
 #include "native/calls.h"
 #include "native/entry_points.h"
 #include "support/game.h"
@@ -88,7 +88,7 @@ TEST_F(Scene, AnErrandIsReportedOnceOnArrival) {
   EXPECT_THAT(HeardAfter("tap SceneGateClick 2\nwait 5"), ElementsAre("gate 1 2"));
 }
 
-TEST_F(Scene, AnErrandEndsWithANewWalkANewMapOrAFullScreen) {
+TEST_F(Scene, AnErrandEndsWithANewWalkANewMapOrAPopup) {
   native::CSysMoveMyselfToNPC(102);
   EXPECT_THAT(HeardAfter("wait 0.3\ntouch 300 80\nwait 5"), IsEmpty());
 
@@ -98,7 +98,7 @@ TEST_F(Scene, AnErrandEndsWithANewWalkANewMapOrAFullScreen) {
   EXPECT_THAT(HeardAfter("wait 5"), ElementsAre("map 2"));
 
   native::CSysMoveMyselfToMap(0);
-  game::LoadingShow();
+  game::SettingShow();
   EXPECT_THAT(HeardAfter("wait 5"), IsEmpty());
 }
 

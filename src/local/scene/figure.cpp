@@ -11,6 +11,7 @@ namespace {
 
 constexpr std::string_view kAnybody = "qiaofu";  // stands in for a figure that the art lacks
 constexpr float kScale = 0.88F;
+constexpr float kNameMargin = 11;
 
 }  // namespace
 
@@ -23,6 +24,8 @@ Figure::Figure(const Look& look, Vec2 place)
   const auto name = trimmings_->Find<engine::Label>("FigureName");
   name->SetText(look.name);
   name->SetColor(look.name_color);
+  const auto plate = trimmings_->Find("NamePlate");
+  plate->SetContentSize({name->BoxInParent().width + 2 * kNameMargin, plate->ContentSize().height});
   StandAt(OnGround(place));
 }
 

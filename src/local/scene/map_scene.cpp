@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/button.h"
+#include "engine/stage.h"
 #include "local/realm_link.h"
 
 namespace local {
@@ -14,6 +15,7 @@ constexpr float kRunSpeed = 280;
 constexpr float kTalkingDistance = 84;
 constexpr float kGateReach = 40;
 constexpr Vec2 kBeforeGate{0, -10};
+constexpr Vec2 kUnderEveryPopup{1, 1};  // a corner that only a layer over the whole screen blocks
 constexpr engine::Color kPlayerNameColor{170, 255, 170};
 constexpr engine::Color kNpcNameColor{255, 226, 122};
 
@@ -113,10 +115,10 @@ void MapScene::WalkToPoint(Vec2 goal) {
   Walk(goal, [this] { UseGateUnderfoot(); });
 }
 
-// A player who has opened a full screen on the way is not pulled out of it.
+// A player who has opened a screen or a popup on the way is not pulled out of it.
 void MapScene::Walk(Vec2 goal, std::function<void()> on_arrival) {
   player_->WalkTo(goal, kRunSpeed, [this, on_arrival = std::move(on_arrival)] {
-    if (landscape_->Seen()) on_arrival();
+    if (!engine::Stage::Current().Blocked(kUnderEveryPopup)) on_arrival();
   });
 }
 
