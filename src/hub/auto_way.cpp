@@ -1,7 +1,5 @@
 #include "hub/auto_way.h"
 
-#include <utility>
-
 #include "core/bridge.h"
 #include "core/features.h"
 #include "hub/modules.h"
@@ -30,8 +28,6 @@ void SetContinueAutoWay(bool resume, int npc_id) {
   autoWayNpcID = resume ? std::optional(npc_id) : std::nullopt;
 }
 
-void ContinueAutoWay() {
-  if (const auto npc_id = std::exchange(autoWayNpcID, std::nullopt)) native::CSysMoveMyselfToNPC(*npc_id);
-}
+std::optional<int> GetContinueAutoWayNpcID() { return autoWayNpcID; }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/rows.h"
 
 // Walking the player towards the goal of a task.
@@ -7,7 +9,7 @@ namespace game {
 
 bool LogicIsAutoWayTask(gTaskEventType type);
 void LogicTaskAutoWay(const EventRow& goal);
-// Takes up a walk to an NPC that had to change the map first, if there is one.
-void ContinueAutoWay();
+// The NPC of a walk that had to change the map first, if there is one.
+std::optional<int> GetContinueAutoWayNpcID();
 
 }  // namespace game

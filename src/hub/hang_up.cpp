@@ -30,10 +30,6 @@ struct HangUp {
   int record_id = 0;
   int kind = 0;
   int seconds_left = 0;
-
-  int ShopRowOf(Harvest harvest) const {
-    return harvest == Harvest::kFree ? 0 : kind + static_cast<int>(harvest);
-  }
 };
 
 Screen start_screen{"ccbbag/UIOffline", "UIOfflineLayer"};
@@ -41,8 +37,14 @@ Screen award_screen{"ccbbag/UIOfflineAward", "UIOfflineAwardLayer"};
 
 struct State {
   std::optional<HangUp> current;
-  Duration chosen{};
+  int mCurOfflineShowIndex = 1;  // the hours chosen on the start screen
 } state;
+
+Duration ChosenDuration() { return OfflineIDs.at(state.mCurOfflineShowIndex - 1); }
+
+int LogicOfflineGetAwardShopID(int kind, Harvest harvest) {
+  return harvest == Harvest::kFree ? 0 : kind + static_cast<int>(harvest);
+}
 
 // A missing row costs and yields nothing.
 
@@ -71,7 +73,7 @@ double LogicOfflineGetAwardByShopID(int shop_id) {
 // The start screen.
 
 void UIOfflineRefresh() {
-  const auto [gold_kind, diamond_kind] = state.chosen;
+  const auto [gold_kind, diamond_kind] = ChosenDuration();
   start_screen.SetNumber("UIOfflineGoldTTF", LogicOfflineGetCost(gold_kind));
   start_screen.SetNumber("UIOfflineGetEXPTTF", LogicOfflineGetAwardByShopID(gold_kind));
   start_screen.SetNumber("UIOfflineGemTTF", LogicOfflineGetCost(diamond_kind));
@@ -81,7 +83,7 @@ void UIOfflineRefresh() {
 void ChooseHours(int hours) {
   SelectOneOf(start_screen, {"UIOfflineOneHourBtn", "UIOfflineTwoHourBtn", "UIOfflineThreeHourBtn"},
               hours - 1);
-  state.chosen = OfflineIDs.at(hours - 1);
+  state.mCurOfflineShowIndex = hours;
   UIOfflineRefresh();
 }
 
@@ -104,13 +106,10 @@ void UISysOfflineRefreshLeftTime(int seconds) {
   award_screen.SetText("UIOfflineAwardTimeLeftTTF", getTimeStringFormat(seconds));
 }
 
-void UIMainpageRefreshOfflineLeftTime(int seconds) {
-  MainPage().SetText("UIItemMenuOfflineTimerTimeTTF", getTimeStringFormat(seconds));
-}
-
 void UISysOfflineAwardRefresh(const HangUp& hang_up) {
   const bool finished = hang_up.seconds_left <= 0;
-  const int paid_row = hang_up.ShopRowOf(finished ? Harvest::kDouble : Harvest::kEarly);
+  const int paid_row =
+      LogicOfflineGetAwardShopID(hang_up.kind, finished ? Harvest::kDouble : Harvest::kEarly);
   const double own_yield = LogicOfflineGetAwardByTimerID(hang_up.kind);
   const double paid_yield = own_yield + LogicOfflineGetAwardByShopID(paid_row);
   if (finished) {
@@ -128,7 +127,8 @@ void UISysOfflineAwardRefresh(const HangUp& hang_up) {
 }
 
 void RequestHarvest(Harvest harvest) {
-  if (state.current) SysNetRewardOfHandOn(state.current->record_id, state.current->ShopRowOf(harvest));
+  if (!state.current) return;
+  SysNetRewardOfHandOn(state.current->record_id, LogicOfflineGetAwardShopID(state.current->kind, harvest));
 }
 
 void UISysOfflineAwardHide() { award_screen.Hide(); }
@@ -152,8 +152,8 @@ void InitHangUp() {
   start_screen.Bind({{"UIOfflineOneHourClick", [] { ChooseHours(1); }},
                      {"UIOfflineTwoHourClick", [] { ChooseHours(2); }},
                      {"UIOfflineThreeHourClick", [] { ChooseHours(3); }},
-                     {"UIOfflineGoldStartClick", [] { SysNetOffLineHandOn(state.chosen.gold_kind); }},
-                     {"UIOfflineGemStartClick", [] { SysNetOffLineHandOn(state.chosen.diamond_kind); }},
+                     {"UIOfflineGoldStartClick", [] { SysNetOffLineHandOn(ChosenDuration().gold_kind); }},
+                     {"UIOfflineGemStartClick", [] { SysNetOffLineHandOn(ChosenDuration().diamond_kind); }},
                      {"UIOfflineCloseClick", UIOfflineCloseClick}});
   award_screen.Bind({{"UIOfflineHarvestClick", [] { RequestHarvest(Harvest::kFree); }},
                      {"UIOfflineDoubleHarvestClick", [] { RequestHarvest(Harvest::kDouble); }},
@@ -167,6 +167,12 @@ void InitHangUp() {
 std::optional<int> LogicOfflineGetTimerID() {
   if (!state.current) return std::nullopt;
   return state.current->kind;
+}
+
+int LogicOfflineGetLeftTime() { return state.current ? state.current->seconds_left : 0; }
+
+void UIMainpageRefreshOfflineLeftTime(int seconds) {
+  MainPage().SetText("UIItemMenuOfflineTimerTimeTTF", getTimeStringFormat(seconds));
 }
 
 void LogicOfflineTick(int record_id, int timer_kind, int seconds_left) {

@@ -7,6 +7,9 @@ namespace game {
 
 // The timer kind of the hang-up that is running or waits for its harvest.
 std::optional<int> LogicOfflineGetTimerID();
+int LogicOfflineGetLeftTime();
+
+void UIMainpageRefreshOfflineLeftTime(int seconds);
 
 void UISysOffLineShow();
 void UISysOfflineAwardShow();

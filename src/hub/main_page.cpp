@@ -62,6 +62,7 @@ void FillNewPage() {
   if (IsPlayMusic) SysPlayBackgroundMusic(kSceneMusic);
   Node& reward = *page.Node("UIItemMenuActiveRewardBtn");
   RefreshMainBtnEffect(reward, reward.ContentSize().Centre());
+  UIMainpageRefreshOfflineLeftTime(LogicOfflineGetLeftTime());  // a finished hang-up ticks no more
 }
 
 void SysOtherUIHide() { UISysFriendHide(); }

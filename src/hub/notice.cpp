@@ -47,7 +47,8 @@ Handle<Node> AddClippingView(const Ref<Sprite>& bar) {
   return g_GameLayer->AddChild(view);
 }
 
-void UINoticeShow(std::string_view text) {
+// Builds the bar and sets it moving. Returns how long that lasts.
+float UINoticeInit(std::string_view text) {
   const auto bar = Make<Sprite>("ResIcon/noticebar.png");
   const engine::Size size = bar->ContentSize();
   bar->SetAnchor(kLeftMiddle);
@@ -67,8 +68,12 @@ void UINoticeShow(std::string_view text) {
       {engine::ScaleTo(kFoldSeconds, 1), engine::Delay(seconds), engine::ScaleTo(kFoldSeconds, kFolded)}));
 
   marquee.view = AddClippingView(bar);
+  return kFoldSeconds + seconds + kFoldSeconds;
+}
+
+void UINoticeShow(std::string_view text) {
   marquee.showing = true;
-  Timers().After(kFoldSeconds + seconds + kFoldSeconds, UINoticeHide);
+  Timers().After(UINoticeInit(text), UINoticeHide);
 }
 
 void UINoticeShowEnd() { Timers().Cancel(std::exchange(marquee.pump, TimerId::kNone)); }

@@ -3,6 +3,8 @@
 
 #include <fmt/format.h>
 
+#include <ranges>
+
 #include "core/static_tables.h"
 #include "engine/skeleton.h"
 #include "hub/modules.h"
@@ -75,8 +77,7 @@ void SysNpcChatRefresh(int npc_id, const TaskList& tasks) {
   state.firstMenuNpcID = npc_id;
   state.firstMenuTaskID.clear();
   int used = 0;
-  for (const auto& [id, entry] : tasks) {
-    if (used == kSlotCount) break;
+  for (const auto& [id, entry] : tasks | std::views::take(kSlotCount)) {
     FillSlot(++used, entry);
     state.firstMenuTaskID.push_back(id);
   }
@@ -86,10 +87,10 @@ void SysNpcChatRefresh(int npc_id, const TaskList& tasks) {
   chat.SetText("Greeting", npc.DoingMessage);
 }
 
+void SysNpcChatShow() { chat.Show(); }
 void SysNpcChatHide() { chat.Hide(); }
 
-void SysNpcChatAcceptShow(int npc_id, const TaskEntry& entry) {
-  offer.Show();
+void SysNpcChatAcceptRefresh(int npc_id, const TaskEntry& entry) {
   state.secMenuNpcID = npc_id;
   state.secMenuTaskID = entry.TaskID;
   ShowSpeaker(offer, Speaker(npc_id));
@@ -97,6 +98,11 @@ void SysNpcChatAcceptShow(int npc_id, const TaskEntry& entry) {
   offer.SetText("OfferGoal", LogicGetTaskObjectDescription(entry.goal));
   FillTaskBadge(offer, entry);
   SysTaskAwardViewShow(*offer.Emptied("OfferRewards"), entry.task);
+}
+
+void SysNpcChatAcceptShow(int npc_id, const TaskEntry& entry) {
+  offer.Show();
+  SysNpcChatAcceptRefresh(npc_id, entry);
 }
 
 void UITaskChatTextClick(int slot) {
@@ -121,7 +127,7 @@ void Click_NpcCallBack(int npc_id) {
   LogicTaskFindNPC(npc_id);
   const TaskList tasks = GetNpcTaskList(npc_id);
   if (tasks.empty()) return;
-  chat.Show();
+  SysNpcChatShow();
   SysNpcChatRefresh(npc_id, tasks);
 }
 

@@ -48,7 +48,7 @@ void LogicTaskMonsterKill(const BagList& enemies) {
       entry.Num = ToCount(std::int64_t{entry.Num} + 1);
       if (Reached(entry)) {
         LogicSetFinishTask(entry);
-        break;
+        break;  // a battle never counts past the goal, unlike a sweep
       }
     }
     LogicRecordTaskProgress(entry);

@@ -23,13 +23,13 @@ struct State {
   mTaskIndex mTaskCurShowIndex = mTaskIndex::NOT_RECEIVE;
   // The tasks as they were when the tab was drawn.
   std::vector<TaskEntry> rows;
-  int selected = 0;
+  int preCellIdx = 0;  // the selected row
   Handle<engine::TableView> list;
 } state;
 
 std::optional<TaskEntry> LogicGetSelectedTask() {
   if (state.rows.empty()) return std::nullopt;
-  return state.rows[state.selected];
+  return state.rows[state.preCellIdx];
 }
 
 void LogicChangeItemStatus(Node& cell, bool selected) {
@@ -43,7 +43,7 @@ void SysTaskListItemInit(Node& cell, int index) {
   row.Root()->SetTag(mTaskCellTag);
   SetLabelTTFString(row.Root()->ChildByTag(kNameTag).As<Label>(), TaskHeadline(state.rows[index]));
   FillTaskBadge(row, state.rows[index]);
-  LogicChangeItemStatus(cell, index == state.selected);
+  LogicChangeItemStatus(cell, index == state.preCellIdx);
 }
 
 std::string Details(const TaskEntry& entry) {
@@ -63,9 +63,9 @@ void LogicTaskOnTouchList() {
 }
 
 void SelectRow(Node& cell, int index, Vec2 /*point*/) {
-  if (const auto before = state.list->CellAt(state.selected)) LogicChangeItemStatus(*before, false);
+  if (const auto before = state.list->CellAt(state.preCellIdx)) LogicChangeItemStatus(*before, false);
   LogicChangeItemStatus(cell, true);
-  state.selected = index;
+  state.preCellIdx = index;
   LogicTaskOnTouchList();
 }
 
@@ -77,6 +77,14 @@ void SysTaskInit() {
                           .count = [] { return static_cast<int>(state.rows.size()); },
                           .build = SysTaskListItemInit,
                           .tap = SelectRow});
+}
+
+void UITaskInitTaskTableView(std::vector<TaskEntry> rows) {
+  state.rows = std::move(rows);
+  state.preCellIdx = 0;
+  state.list->Reload();
+  state.list->ScrollToStart();
+  LogicTaskOnTouchList();
 }
 
 void SysSetShowPageIndex(mTaskIndex tab) {
@@ -162,11 +170,7 @@ void SysTaskRefresh() {
   screen.SetVisible("UITaskDorpLayer", tab == mTaskIndex::HAS_RECEIVE);
   screen.SetVisible("UITaskFinishLayer", tab == mTaskIndex::HAS_RECEIVE);
   screen.SetText("TaskNothingTxt", EmptyCaption(tab));
-  state.rows = TasksOf(tab);
-  state.selected = 0;
-  state.list->Reload();
-  state.list->ScrollToStart();
-  LogicTaskOnTouchList();
+  UITaskInitTaskTableView(TasksOf(tab));
 }
 
 mTaskIndex LogicTaskGetDefaultMenuIndex() {

@@ -1,5 +1,6 @@
 // Gates, and what follows a request to change the map.
 #include "core/bridge.h"
+#include "core/features.h"
 #include "core/overlays.h"
 #include "core/progress.h"
 #include "hub/auto_way.h"
@@ -47,7 +48,10 @@ void ResponeNetChangeSceneCallBack(SceneChange verdict, std::optional<int> map_i
 
 void EnterSceneCallBack(int scene_id) {
   LogicForeachSetNpcState(scene_id);
-  ContinueAutoWay();
+  if (const auto npc_id = GetContinueAutoWayNpcID()) {
+    native::CSysMoveMyselfToNPC(*npc_id);
+    SetContinueAutoWay(false, 0);
+  }
 }
 
 }  // namespace

@@ -141,6 +141,24 @@ TEST_F(Daily, TheHarvestsAreSettledWhenTheAwardScreenOpens) {
   EXPECT_FALSE(Game::Shown("ccbbag/UIOfflineAward"));
 }
 
+TEST_F(Daily, ANewMainPageShowsAFinishedHangUpThoughItTicksNoMore) {
+  Timer(21, 0);
+  game.Do("tap UIItemMenuActivePathClick\nwait 2\ntap UICopyCloseClick\nexpect 00:00:00");
+}
+
+TEST(HangUp, OneThatEndedWhileTheGameWasClosedIsHarvested) {
+  const playtest::TempFolder home;
+  Game({.home = home.Path()})
+      .Do("run steps/new_player.play\ntap UISignInGetClick\nwait 0.3\ntap UIItemMenuSystemSleepClick\n"
+          "tap UIOfflineGoldStartClick\nwait 0.3");
+
+  Game game({.home = home.Path()});
+  game.Do("skip 90000\nrun steps/skip_guide.play\nrun steps/login_menu.play\ntap UILoginMenuStartGameClick");
+  game.Do("wait 1\ntap UISignInCloseClick\ntap UIItemMenuOfflineTimerClick\ntap UIOfflineHarvestClick");
+  game.Do("wait 0.5\nexpect 恭喜您成功升级");
+  EXPECT_FALSE(LogicOfflineGetTimerID());
+}
+
 TEST_F(Daily, StaminaIsAskedForEachSecondWhileDueAndNotFull) {
   game.Do("stub CSysGetMySelfPhysical 59\nstub CSysGetMySelfMaxPhysical 60");
   Timer(1, 2);
