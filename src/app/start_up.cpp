@@ -97,6 +97,11 @@ void InitStore() {
   InitGoShopTip();
   InitShop();
   InitRecharge();
+  InitLottery();
+  InitEggAwards();
+  InitCombine();
+  InitCapture();
+  InitCaptureBoxes();
 }
 
 void OnKey(engine::Key key) {

@@ -1,0 +1,111 @@
+#include "store/egg_awards.h"
+
+#include <array>
+
+#include "core/static_tables.h"
+#include "core/widgets.h"
+#include "engine/skeleton.h"
+#include "store/modules.h"
+
+namespace game {
+namespace {
+
+constexpr int kShowcaseSlots = 5;
+// By tier.
+constexpr std::array<std::array<int, kShowcaseSlots>, 3> mShowBarEggItemID{{
+    {5007, 5013, 5019, 5025, 5031},
+    {5051, 5057, 5063, 5069, 5075},
+    {5029, 5035, 5041, 5047, 5053},
+}};
+constexpr int kBestQuality = 6;
+constexpr int kRareQuality = 4;
+constexpr float kStarSpacing = 22;
+
+Screen single{"ccbbag/UIHeroEggAward", "UIHeroEggAwardLayer"};
+Screen ten{"ccbbag/UIHeroEggTenAward", "UIHeroEggTenAwardLayer"};
+
+// An id without a row is shown nameless, with the default icon.
+ItemRow ItemOf(int item_id) { return First(SysGetItemStatic(kItem.ID, item_id)).value_or(ItemRow{}); }
+
+void FillSlot(const View& view, std::string_view placeholder, std::string_view label, const ItemRow& item) {
+  const auto place = view.Node(placeholder);
+  AddFramedIcon(*place->Parent(), item.Lookface, item.Quality, place->Position());
+  view.SetText(label, item.Name);
+  view.Node(label)->SetColor(gQualityColor(item.Quality));
+}
+
+void LightUp(Node& light, int quality) {
+  light.SetVisible(true);
+  light.SetColor(gQualityColor(quality));
+}
+
+void UISetBarShowData(EggType tier) {
+  const auto& showcase = mShowBarEggItemID.at(static_cast<int>(tier) - 1);
+  for (int slot = 1; slot <= kShowcaseSlots; ++slot) {
+    FillSlot(single, Numbered("UIHeroEggAwardEgg{}Img", slot), Numbered("UIHeroEggAwardEgg{}TTF", slot),
+             ItemOf(showcase[slot - 1]));
+  }
+}
+
+void ShowStars(int quality) {
+  const int stars = std::clamp(quality, 1, kBestQuality);
+  for (int star = 1; star <= kBestQuality; ++star) {
+    const auto node = single.Node(Numbered("Star{}", star));
+    node->SetVisible(star <= stars);
+    node->SetPosition({static_cast<float>(2 * star - stars - 1) * kStarSpacing / 2, 0});
+  }
+}
+
+// A hero steps out in person and shows off once; anything else is held up as its icon.
+void Reveal(const ItemRow& item) {
+  const bool in_person = item.Type == gItemType::HERO && engine::Skeleton::Exists(item.Lookface);
+  if (in_person) single.Emptied("Figure")->Add<engine::Skeleton>(item.Lookface)->Play("attack");
+  single.Root()->Play(in_person ? "RevealHero" : "RevealItem");
+}
+
+void UISetAwardData(const ItemRow& item) {
+  FillSlot(single, "UIHeroEggAwardAcquireEgg", "UIHeroEggAwardAcquireTTF", item);
+  LightUp(*single.Node("Aura"), item.Quality);
+  LightUp(*single.Node("Rays"), item.Quality);
+  ShowStars(item.Quality);
+  Reveal(item);
+}
+
+void UISetAwardTenData(int slot, const ItemRow& item) {
+  FillSlot(ten, Numbered("UIHeroEggAwardAcquireEgg{}", slot), Numbered("UIHeroEggAwardAcquireEgg{}TTF", slot),
+           item);
+  const bool hero = item.Type == gItemType::HERO;
+  LightUp(*ten.Node(Numbered("Aura{}", slot)), item.Quality);
+  if (hero || item.Quality >= kRareQuality) LightUp(*ten.Node(Numbered("Rays{}", slot)), item.Quality);
+  ten.SetVisible(Numbered("HeroRibbon{}", slot), hero);
+}
+
+void UIHeroEggAwardShow(EggType tier) {
+  if (single.Show()) UISetBarShowData(tier);
+}
+
+void UIHeroEggAwardHide() { single.Hide(); }
+void UIHeroEggAwardTenHide() { ten.Hide(); }
+
+}  // namespace
+
+void InitEggAwards() {
+  single.Bind({{"UIHeroEggAwardCloseClick", UIHeroEggAwardHide},
+               {"UIHeroEggAwardEncoreClick", UIHeroEggAwardHide},
+               {"UIHeroEggAwardTenContinuousClick", UIHeroEggAwardHide}});
+  ten.Bind({{"UIHeroEggAwardCloseClick", UIHeroEggAwardTenHide},
+            {"UIHeroEggTenAwardEncoreClick", UIHeroEggAwardTenHide}});
+}
+
+void UIShowLotteryData(EggType tier, int item_id) {
+  UIHeroEggAwardShow(tier);
+  UISetAwardData(ItemOf(item_id));
+}
+
+void UIShowLotteryTenData(std::span<const int> item_ids) {
+  ten.Show();
+  int slot = 0;
+  for (const int item_id : item_ids) UISetAwardTenData(++slot, ItemOf(item_id));
+}
+
+}  // namespace game
