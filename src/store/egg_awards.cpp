@@ -19,6 +19,9 @@ constexpr std::array<std::array<int, kShowcaseSlots>, 3> mShowBarEggItemID{{
 }};
 constexpr int kBestQuality = 6;
 constexpr int kRareQuality = 4;
+// The colours of the rare qualities are too deep to be read against the night.
+constexpr float kRareOutline = 2;
+constexpr engine::Color kRareOutlineColor{255, 243, 214};
 constexpr float kStarSpacing = 22;
 
 Screen single{"ccbbag/UIHeroEggAward", "UIHeroEggAwardLayer"};
@@ -30,8 +33,10 @@ ItemRow ItemOf(int item_id) { return First(SysGetItemStatic(kItem.ID, item_id)).
 void FillSlot(const View& view, std::string_view placeholder, std::string_view label, const ItemRow& item) {
   const auto place = view.Node(placeholder);
   AddFramedIcon(*place->Parent(), item.Lookface, item.Quality, place->Position());
-  view.SetText(label, item.Name);
-  view.Node(label)->SetColor(gQualityColor(item.Quality));
+  const auto name = view.Node<Label>(label);
+  name->SetText(item.Name);
+  name->SetColor(gQualityColor(item.Quality));
+  if (item.Quality >= kRareQuality) name->SetOutline(kRareOutline, kRareOutlineColor);
 }
 
 void LightUp(Node& light, int quality) {
