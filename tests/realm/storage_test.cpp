@@ -1,11 +1,9 @@
-#include <sys/resource.h>
-
-#include <csignal>
 #include <fstream>
 #include <future>
 #include <iterator>
 
 #include "realm/fixture.h"
+#include "support/full_disk.h"
 
 namespace realm {
 namespace {
@@ -18,28 +16,11 @@ std::string Contents(const std::filesystem::path& file) {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
-// While it lives, no file of this process can be written to.
-class FullDisk {
- public:
-  FullDisk() : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
-    getrlimit(RLIMIT_FSIZE, &limit_);
-    const rlimit nothing{0, limit_.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &nothing);
-  }
-  ~FullDisk() {
-    setrlimit(RLIMIT_FSIZE, &limit_);
-    std::signal(SIGXFSZ, handler_);
-  }
-
- private:
-  void (*handler_)(int);
-  rlimit limit_{};
-};
-
 TEST_F(Opening, AFileThatIsNotOursIsNamedAndLeftAlone) {
   const std::vector<std::function<void()>> spoilers{
       [&] { std::ofstream(file) << "these are not the bytes of a database"; },
       [&] { Database(file).RunScript("CREATE TABLE recipes (name)"); },
+      [&] { Database(file).RunScript("CREATE TABLE recipes (name); PRAGMA user_version = 1"); },
       [&] {
         Connect();
         Database(file).RunScript("PRAGMA user_version = 2");

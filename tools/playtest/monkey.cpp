@@ -5,6 +5,8 @@
 
 #include "core/globals.h"
 #include "engine/edit_box.h"
+#include "engine/layout.h"
+#include "engine/sprite.h"
 #include "engine/stage.h"
 #include "playtest/scene.h"
 
@@ -13,6 +15,9 @@ namespace {
 
 constexpr auto kExitHandlers = std::to_array<std::string_view>(
     {"UIBagBreakConfirmClick", "UISystemExitClick", "UIUpdateConfirmClick", "UIUpdateCancelClick"});
+
+// A button that was picked gives way to up to this many others, if they were tapped less.
+constexpr int kMaxRivals = 4;
 
 // The same valid text in every box registers an account and logs it in.
 constexpr std::string_view kValidText = "monkey01";
@@ -33,16 +38,36 @@ bool Exits(const engine::Handle<engine::Button>& button) {
   return button && std::ranges::count(kExitHandlers, button->HandlerName()) > 0;
 }
 
+// The pictures of the screen in front: slots, icons and figures take touches without being buttons.
+std::vector<engine::Vec2> Landmarks() {
+  const auto screens = Showing<engine::Layout>();
+  const auto front = std::find_if(screens.rbegin(), screens.rend(), [](const auto& layout) {
+    return layout->Parent().Get() == game::g_GameLayer.Get() && layout->ZOrder() == 0;
+  });
+  std::vector<engine::Vec2> points;
+  if (front == screens.rend()) return points;
+  for (const auto& sprite : Showing<engine::Sprite>(*front)) {
+    if (const engine::Vec2 centre = sprite->ScreenBox().Centre(); OnScreen(centre)) points.push_back(centre);
+  }
+  return points;
+}
+
 }  // namespace
+
+std::vector<engine::Handle<engine::Button>> SafeButtons() {
+  auto buttons = Showing<engine::Button>();
+  std::erase_if(buttons, [](const auto& button) { return Exits(button) || !Obstacle(button).empty(); });
+  return buttons;
+}
 
 void Monkey::Act() {
   static constexpr std::array<std::pair<int, void (Monkey::*)()>, 6> kPercentages{{
-      {60, &Monkey::TapControl},
-      {18, &Monkey::Touch},
+      {50, &Monkey::TapControl},
+      {20, &Monkey::Touch},
       {8, &Monkey::Drag},
-      {5, &Monkey::Type},
+      {15, &Monkey::Type},
       {1, &Monkey::Back},
-      {8, &Monkey::Wait},
+      {6, &Monkey::Wait},
   }};
   int roll = random_.Draw(100);
   for (const auto& [share, act] : kPercentages) {
@@ -53,16 +78,24 @@ void Monkey::Act() {
 
 std::optional<engine::Vec2> Monkey::SafePoint() {
   const auto draw = [this](float limit) { return static_cast<float>(random_.Draw(static_cast<int>(limit))); };
-  const engine::Vec2 point{draw(engine::kDesignSize.width), draw(engine::kDesignSize.height)};
+  engine::Vec2 point{draw(engine::kDesignSize.width), draw(engine::kDesignSize.height)};
+  if (random_.Draw(3) > 1) {
+    if (const auto landmarks = Landmarks(); !landmarks.empty()) point = Pick(landmarks);
+  }
   if (Exits(engine::Stage::Current().TouchTarget(point).As<engine::Button>())) return std::nullopt;
   return point;
 }
 
 void Monkey::TapControl() {
-  auto buttons = Showing<engine::Button>();
-  std::erase_if(buttons, [](const auto& button) { return Exits(button) || !Obstacle(button).empty(); });
+  const auto buttons = SafeButtons();
   if (buttons.empty()) return Wait();
-  driver_.Touch(Pick(buttons)->ScreenBox().Centre());
+  auto button = Pick(buttons);
+  for (int rivals = random_.Draw(kMaxRivals + 1) - 1; rivals > 0; --rivals) {
+    const auto& rival = Pick(buttons);
+    if (taps_[rival->HandlerName()] < taps_[button->HandlerName()]) button = rival;
+  }
+  ++taps_[button->HandlerName()];
+  driver_.Touch(button->ScreenBox().Centre());
 }
 
 void Monkey::Touch() {
@@ -76,8 +109,10 @@ void Monkey::Drag() {
 }
 
 void Monkey::Type() {
-  const bool valid = random_.Draw(2) == 1;
-  for (const auto& box : Showing<engine::EditBox>()) box->SetValue(valid ? kValidText : Pick(kOddTexts));
+  const auto boxes = Showing<engine::EditBox>();
+  if (boxes.empty()) return TapControl();
+  const bool valid = random_.Draw(3) > 1;
+  for (const auto& box : boxes) box->SetValue(valid ? kValidText : Pick(kOddTexts));
 }
 
 void Monkey::Back() {

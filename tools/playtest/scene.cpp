@@ -46,9 +46,9 @@ void DescribeKind(const Node& node, json& to) {
 
 }  // namespace
 
-std::vector<engine::Handle<Node>> ShowingNodes() {
+std::vector<engine::Handle<Node>> ShowingNodes(const engine::Handle<Node>& root) {
   std::vector<engine::Handle<Node>> nodes;
-  CollectShowing(engine::Stage::Current().Scene(), nodes);
+  CollectShowing(root ? root : engine::Stage::Current().Scene(), nodes);
   return nodes;
 }
 
@@ -59,11 +59,14 @@ bool ShowsText(std::string_view text) {
   });
 }
 
+bool OnScreen(engine::Vec2 point) {
+  return engine::Rect{0, 0, engine::kDesignSize.width, engine::kDesignSize.height}.Contains(point);
+}
+
 std::string_view Obstacle(const engine::Handle<engine::Button>& button) {
-  constexpr engine::Rect kScreen{0, 0, engine::kDesignSize.width, engine::kDesignSize.height};
   const engine::Vec2 centre = button->ScreenBox().Centre();
   if (!button->Enabled()) return "it is disabled";
-  if (!kScreen.Contains(centre)) return "it is off screen";
+  if (!OnScreen(centre)) return "it is off screen";
   if (engine::Stage::Current().TouchTarget(centre).Get() != button.Get())
     return "something else takes the touch";
   return {};

@@ -1,0 +1,173 @@
+#include "support/screens.h"
+
+#include <fmt/format.h>
+
+#include <nlohmann/json.hpp>
+#include <vector>
+
+namespace test {
+namespace {
+
+using nlohmann::json;
+using Visits = std::vector<ScreenVisit>;
+
+// Screens that open from one place.
+struct Group {
+  std::string reach;
+  std::string leave;
+  std::string_view start = kAtMainPage;
+
+  struct Member {
+    std::string_view name;
+    std::string_view layout;
+    std::string open;
+    std::string close;
+  };
+
+  void AddTo(Visits& visits, std::initializer_list<Member> members) const {
+    for (const auto& [name, layout, open, close] : members) {
+      visits.push_back({name, layout, reach, open, close, leave, start});
+    }
+  }
+};
+
+// As the realm would answer, but at no cost in stamina and with a certain outcome.
+std::string BeginBattle(int outcome) {
+  json enemies = json::array();
+  for (const int place : {1, 2, 3}) {
+    const std::string number = std::to_string(place);
+    enemies.push_back({{"ID", number}, {"ItemType", 7010 + place}, {"Position", 1}, {"Used", number}});
+  }
+  const json answer{{"Monsters", enemies.dump()}, {"Rewards", R"({"2":120,"3":1012,"6":30})"}};
+  return fmt::format("call EnterCopyStageBattleCallBack {}", json{outcome, answer.dump()}.dump());
+}
+
+void AddLaunch(Visits& visits) {
+  Group{.start = kAtLoginMenu}.AddTo(
+      visits, {{"announcement", "ccbbag/UIAnnouncement_21CN", "call ProgressLoadFinishCallBack",
+                "tap UISysNotesCloseClick"},
+               {"select_server", "ccblogin/UISelectServer", "tap UILoginMenuServiceBtnClick",
+                "tap UISelectServerCloseBtnClick"},
+               {"account_login", "ccblogin/UIAccountLogin", "tap UILoginMenuAccountBtnClick",
+                "tap UIAccountLoginCloseBtnClick"},
+               {"create_role", "ccblogin/UICreateRole", "call ConnectLoginCallback [1, 0]",
+                "call ProgressLoadFinishCallBack\ntap UISysNotesCloseClick"},
+               {"update", "ccblogin/UIUpdate", R"(call ConnectVersionCallback ["{\"StatusCode\":1}"])",
+                "call ProgressLoadFinishCallBack\ntap UISysNotesCloseClick"},
+               {"system_message", "system/MessageBox", "call DownRes_UpdateStateCallBack [2]",
+                "tap SystemMessageBoxClick"}});
+  Group{"tap UILoginMenuAccountBtnClick", "tap UIAccountLoginCloseBtnClick", kAtLoginMenu}.AddTo(
+      visits, {{"login_menu", "ccblogin/UILoginMenu", "tap UIAccountLoginCloseBtnClick",
+                "tap UILoginMenuAccountBtnClick"},
+               {"account_register", "ccblogin/UIAccountRegister", "tap UIAccountLoginRegisterClick",
+                "tap UIAccountCloseBtnClick"}});
+}
+
+void AddHub(Visits& visits) {
+  Group{"tap UIItemMenuActivePathClick", "tap UICopyCloseClick"}.AddTo(
+      visits,
+      {{"main_page", "ccblogin/UIGameScene", "tap UICopyCloseClick", "tap UIItemMenuActivePathClick"}});
+  Group{}.AddTo(
+      visits,
+      {{"settings", "ccblogin/UISystem", "tap UIItemMenuFunctionSystemClick", "tap UISystemCloseClick"},
+       {"exit_dialog", "ccbbag/UIBagBreak", "back", "tap UIBagBreakColseClick"},
+       {"sign_in", "ccblogin/UISignIn", "tap UIItemMenuActiveRewardClick", "tap UISignInCloseClick"},
+       {"tasks", "ccbtask/UITask", "tap UIItemMenuFunctionTaskClick", "tap UITaskCloseClick"},
+       {"npc_dialogue", "ccbtask/UITaskChat", "call Click_NpcCallBack [101]", "tap UITaskChatCloseClick"},
+       {"world_map", "ccbbag/UIMap", "tap UIItemMenuFunctionWorldClick", "tap UIMapCloseClick"},
+       {"hang_up", "ccbbag/UIOffline", "tap UIItemMenuSystemSleepClick", "tap UIOfflineCloseClick"},
+       {"level_up", "ccbbattle/UIUpgrade", "call NetResponseUpgradeCallBack [1]", "wait 4"},
+       {"toast", "ccblogin/UIToast", "tap UIItemMenuActiveExchangeClick", "wait 4"},
+       {"story", "ccbbattle/story_pictures", "call StartCgShow [1]",
+        "tap UIStartCgSkipClick\nwait 0.1\ntap UISignInCloseClick"}});
+  Group{"call Click_NpcCallBack [101]", "tap UITaskChatCloseClick"}.AddTo(
+      visits, {{"npc_offer", "ccbtask/UITaskChatAccept", "tap UITaskChatTextBoxClick1",
+                "tap UITaskChatAcceptCloseClick\ncall Click_NpcCallBack [101]"}});
+  Group{"tap UIItemMenuSystemSleepClick\ntap UIOfflineGemStartClick\nwait 1.5\ntap UIOfflineAwardCloseClick",
+        "tap UIItemMenuSystemSleepClick\ntap UIOfflineDiamondHarvestClick\nwait 12"}
+      .AddTo(visits, {{"hang_up_harvest", "ccbbag/UIOfflineAward", "tap UIItemMenuSystemSleepClick",
+                       "tap UIOfflineAwardCloseClick"}});
+}
+
+void AddHeroes(Visits& visits) {
+  const std::string open_bag = "tap UIItemMenuSystemHeroClick";
+  const std::string close_bag = "tap UIBagMenuCloseClick";
+  const std::string first_tab = "tap UIBagBagClick";
+  const std::string touch_sword = "touch 497 363";
+  Group{}.AddTo(visits, {{"bag", "ccbbag/UIBag", open_bag, close_bag},
+                         {"formation", "ccbbattle/UIFormation", "tap UIItemMenuSystemFormationClick",
+                          "tap UIFormationCloseClick"},
+                         {"souls_popup", "ccbbag/UIMuhon", "call UISysMuhonShow", "tap UIMuhonCloseClick"}});
+  Group{open_bag, close_bag}.AddTo(
+      visits, {{"bag_hero", "ccbitem/bag/attributes", "tap UIBagHeroClick", first_tab},
+               {"bag_cultivation", "ccbitem/UIItemCultivate", "tap UIBagFosterClick", first_tab},
+               {"bag_souls", "ccbitem/UIItemMuhon", "tap UIBagMuhonClick", first_tab},
+               {"bag_inlay", "ccbitem/UIItemIay", "tap UIBagInlayClick", first_tab},
+               {"guide", "ccbnewer/NewerMain", "tap UIBagMenuhelpClick", "tap NewplayerCloseClick"},
+               {"equipment_popup", "ccbitem/UIItemEquip", touch_sword, "tap UIItemEquipmentCloseClick"},
+               {"egg_popup", "ccbitem/UIItemHeroEgg", "touch 578 363", "tap UIItemHeroEggCloseClick"},
+               {"gem_popup", "ccbitem/UIItemShopbuy", "touch 658 363", "tap UIItemShopbuyCloseClick"}});
+  Group{open_bag + '\n' + touch_sword, "tap UIItemEquipmentCloseClick\n" + close_bag}.AddTo(
+      visits, {{"confirm_box", "ccbbag/UIGameTips", "tap UIItemEquipmentStrengthenClick",
+                "tap UIGameTipCancleClick"}});
+  Group{"tap UIItemMenuSystemFormationClick", "tap UIFormationCloseClick"}.AddTo(
+      visits, {{"hero_popup", "ccbitem/UIItemHero", "touch 80 44", "tap UIItemHeroCloseClick"}});
+}
+
+void AddCampaign(Visits& visits) {
+  const std::string to_copies = "tap UIItemMenuActivePathClick";
+  const std::string from_copies = "tap UICopyCloseClick";
+  const std::string to_stages = to_copies + "\ntap UICopy1Click";
+  const std::string from_stages = "tap UIStageCloseClick\n" + from_copies;
+  Group{}.AddTo(visits, {{"copies", "ccbbattle/UICopy", to_copies, from_copies}});
+  Group{to_copies, from_copies}.AddTo(
+      visits, {{"stages", "ccbbattle/UIStage", "tap UICopy1Click", "tap UIStageCloseClick"}});
+
+  const std::string skip = "tap UIBattleSkipClick";
+  const std::string victory = "wait 1\n" + skip + "\ntap UIBattleWinFinishClick";
+  Group{to_stages, from_stages}.AddTo(
+      visits, {{"sweep", "ccbbattle/UIMopup", "tap UIStageItemSweepClick 1", "tap UIMopupCloseClick"},
+               {"battle", "ccbbattle/UIBattle", BeginBattle(1), victory}});
+
+  const auto add_result = [&](std::string_view name, std::string_view layout, int outcome,
+                              const std::string& finish) {
+    const std::string fight = BeginBattle(outcome) + "\nwait 1";
+    Group{to_stages + '\n' + fight, skip + '\n' + finish + '\n' + from_stages}.AddTo(
+        visits, {{name, layout, skip, finish + '\n' + fight}});
+  };
+  add_result("victory", "ccbbattle/UIBattleWin", 1, "tap UIBattleWinFinishClick");
+  add_result("defeat", "ccbbattle/UIBattlelose", 0, "tap UIBattleLoseFinishClick");
+}
+
+void AddStore(Visits& visits) {
+  const std::string open_shop = "tap UIItemMenuActiveShopClick";
+  const std::string close_shop = "tap UIAccountShopCloseClick";
+  const std::string open_packs = "tap UIItemMenuActiveBuyClick";
+  const std::string close_packs = "tap UIIAPCloseClick";
+  const std::string choose_pack = "tap UIIAPBuy1Click";
+  Group{}.AddTo(
+      visits, {{"shop", "ccbShop/UIShop", open_shop, close_shop},
+               {"recharge", "ccbShop/UIIap", open_packs, close_packs},
+               {"go_shop_tip", "ccbtask/UIGoShopTip", R"(call UISysGoShopTipShow ["材料不足，去商城看看吧"])",
+                "tap UIGoShopTipCloseClick"}});
+  Group{open_shop, close_shop}.AddTo(visits, {{"buy_popup", "ccbitem/UIItemShopbuy",
+                                               "tap UIAccountGoods1Click", "tap UIItemShopbuyCloseClick"}});
+  Group{open_packs, close_packs}.AddTo(
+      visits, {{"recharge_confirm", "ccbbag/UIRecharge", choose_pack, "tap UIRechargeCancelClick"}});
+  Group{open_packs + '\n' + choose_pack, "tap UIRechargeCancelClick\n" + close_packs}.AddTo(
+      visits, {{"payment_sheet", "system/PaymentSheet", "tap UIRechargeConfirmClick",
+                "tap SandboxPayCancelClick\n" + choose_pack}});
+}
+
+}  // namespace
+
+std::span<const ScreenVisit> AllScreens() {
+  static const Visits all = [] {
+    Visits visits;
+    for (const auto add : {AddLaunch, AddHub, AddHeroes, AddCampaign, AddStore}) add(visits);
+    return visits;
+  }();
+  return all;
+}
+
+}  // namespace test
