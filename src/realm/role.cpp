@@ -1,5 +1,7 @@
 #include "realm/role.h"
 
+#include <map>
+
 #include "realm/database.h"
 
 namespace realm {
@@ -7,9 +9,8 @@ namespace {
 
 Profile LoadProfile(Database& db, RoleId id) {
   auto row = db.SelectOne(
-      "SELECT server, name, starter, level, exp, gold, diamonds, stamina, recharged, formation, stage, "
-      "cleared,"
-      " map, guide_steps, sign_in_start, sign_in_days, capture, last_id FROM roles WHERE id = ?",
+      "SELECT server, name, starter, level, exp, gold, diamonds, stamina, recharged, formation, stage,"
+      " cleared, map, guide_steps, sign_in_start, sign_in_days, capture, last_id FROM roles WHERE id = ?",
       {id});
   if (!row) throw StorageError("a role is missing");
   Profile p{.id = id};
@@ -21,10 +22,9 @@ Profile LoadProfile(Database& db, RoleId id) {
 
 void SaveProfile(Database& db, const Profile& p) {
   db.Run(
-      "UPDATE roles SET level = ?, exp = ?, gold = ?, diamonds = ?, stamina = ?, recharged = ?, formation = "
-      "?,"
-      " stage = ?, cleared = ?, map = ?, guide_steps = ?, sign_in_start = ?, sign_in_days = ?, capture = ?,"
-      " last_id = ? WHERE id = ?",
+      "UPDATE roles SET level = ?, exp = ?, gold = ?, diamonds = ?, stamina = ?, recharged = ?,"
+      " formation = ?, stage = ?, cleared = ?, map = ?, guide_steps = ?, sign_in_start = ?,"
+      " sign_in_days = ?, capture = ?, last_id = ? WHERE id = ?",
       {p.level, p.exp, p.gold, p.diamonds, p.stamina, p.recharged, p.formation, p.stage, p.cleared, p.map,
        p.guide_steps, p.sign_in_start, p.sign_in_days, p.capture, p.last_id, p.id});
 }
@@ -41,14 +41,11 @@ std::vector<Unit> LoadUnits(Database& db, RoleId id) {
   return units;
 }
 
-void SaveUnits(Database& db, const Role& role) {
-  db.Run("DELETE FROM units WHERE role = ?", {role.id});
-  for (const Unit& u : role.units) {
-    const auto& [first, second, third, fourth, fifth] = u.sockets;
-    db.Run("INSERT INTO units VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-           {role.id, u.id, u.item, u.hero, u.used, u.intensify, u.roll, u.location, u.amount, first, second,
-            third, fourth, fifth});
-  }
+void Store(Database& db, RoleId role, const Unit& u) {
+  const auto& [first, second, third, fourth, fifth] = u.sockets;
+  db.Run("REPLACE INTO units VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+         {role, u.id, u.item, u.hero, u.used, u.intensify, u.roll, u.location, u.amount, first, second, third,
+          fourth, fifth});
 }
 
 std::vector<Task> LoadTasks(Database& db, RoleId id) {
@@ -61,12 +58,9 @@ std::vector<Task> LoadTasks(Database& db, RoleId id) {
   return tasks;
 }
 
-void SaveTasks(Database& db, const Role& role) {
-  db.Run("DELETE FROM tasks WHERE role = ?", {role.id});
-  for (const Task& t : role.tasks) {
-    db.Run("INSERT INTO tasks VALUES (?, ?, ?, ?, ?, ?)",
-           {role.id, t.task, t.entity, t.progress, t.done, t.done_at});
-  }
+void Store(Database& db, RoleId role, const Task& t) {
+  db.Run("REPLACE INTO tasks VALUES (?, ?, ?, ?, ?, ?)",
+         {role, t.task, t.entity, t.progress, t.done, t.done_at});
 }
 
 std::vector<Timer> LoadTimers(Database& db, RoleId id) {
@@ -78,11 +72,21 @@ std::vector<Timer> LoadTimers(Database& db, RoleId id) {
   return timers;
 }
 
-void SaveTimers(Database& db, const Role& role) {
-  db.Run("DELETE FROM timers WHERE role = ?", {role.id});
-  for (const Timer& t : role.timers) {
-    db.Run("INSERT INTO timers VALUES (?, ?, ?, ?)", {role.id, t.id, t.kind, t.due});
+void Store(Database& db, RoleId role, const Timer& t) {
+  db.Run("REPLACE INTO timers VALUES (?, ?, ?, ?)", {role, t.id, t.kind, t.due});
+}
+
+// Touches only the rows that differ, so that a purchase costs the same however full the bag is.
+template <class Entry>
+void SaveList(Database& db, RoleId role, const std::vector<Entry>& list, const std::vector<Entry>& stored,
+              int Entry::*key, Sql erase) {
+  std::map<int, const Entry*> left_over;
+  for (const Entry& entry : stored) left_over.emplace(entry.*key, &entry);
+  for (const Entry& entry : list) {
+    const auto before = left_over.extract(entry.*key);
+    if (!before || *before.mapped() != entry) Store(db, role, entry);
   }
+  for (const auto& [id, entry] : left_over) db.Run(erase, {role, id});
 }
 
 }  // namespace
@@ -97,9 +101,11 @@ Role LoadRole(Database& db, RoleId id) {
 
 void SaveRole(Database& db, const Role& role, const Role& stored) {
   if (static_cast<const Profile&>(role) != static_cast<const Profile&>(stored)) SaveProfile(db, role);
-  if (role.units != stored.units) SaveUnits(db, role);
-  if (role.tasks != stored.tasks) SaveTasks(db, role);
-  if (role.timers != stored.timers) SaveTimers(db, role);
+  SaveList(db, role.id, role.units, stored.units, &Unit::id, "DELETE FROM units WHERE role = ? AND id = ?");
+  SaveList(db, role.id, role.tasks, stored.tasks, &Task::task,
+           "DELETE FROM tasks WHERE role = ? AND task = ?");
+  SaveList(db, role.id, role.timers, stored.timers, &Timer::id,
+           "DELETE FROM timers WHERE role = ? AND id = ?");
 }
 
 }  // namespace realm

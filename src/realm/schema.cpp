@@ -5,6 +5,8 @@
 namespace realm {
 namespace {
 
+// As the last lines of the schema set them.
+constexpr int kApplicationId = 0x4B53524E;  // "KSRN"
 constexpr int kVersion = 1;
 
 constexpr Sql kSchema = R"(
@@ -106,6 +108,7 @@ CREATE TABLE receipts (
   honoured INTEGER NOT NULL DEFAULT 0
 ) STRICT;
 
+PRAGMA application_id = 0x4B53524E;
 PRAGMA user_version = 1;
 )";
 
@@ -115,7 +118,8 @@ void Inspect(Database& db) {
   const Transaction reading(db, Transaction::Mode::Read);
   const std::int64_t version = db.Number("PRAGMA user_version");
   if (version > kVersion) throw StorageError("written by a newer version of the game");
-  if (version != kVersion && !IsEmpty(db)) throw StorageError("not a save of this game");
+  const bool ours = version == kVersion && db.Number("PRAGMA application_id") == kApplicationId;
+  if (!ours && !IsEmpty(db)) throw StorageError("not a save of this game");
   std::string verdict;
   db.SelectOne("PRAGMA quick_check(1)").value().Read(verdict);
   if (verdict != "ok") throw StorageError("the file is damaged");
