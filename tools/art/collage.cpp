@@ -13,9 +13,8 @@ namespace {
 // As in layouts, the frames of the atlases that are always loaded are named alone.
 constexpr std::array kFolders = {"", "kit/kit/", "ResIcon/level/", "ResIcon/resicon/", "ResIcon/orther/"};
 
-// Smoothed edges would show as seams between the nine cells of a patch.
-constexpr std::string_view kCellClip =
-    R"(<clipPath id="patch-cell"><rect width="1" height="1" shape-rendering="crispEdges"/></clipPath>)";
+// Each cell of a patch reaches this far under the next, or their smoothed edges would show as seams.
+constexpr float kOverlap = 1;
 
 struct Box {
   float x = 0;
@@ -61,10 +60,10 @@ std::string NinePatch(const Clipping& clipping, const Box& box) {
       const float width = x[column + 1] - x[column];
       const float height = y[row + 1] - y[row];
       if (width <= 0 || height <= 0) continue;
-      const Box whole{static_cast<float>(-column), static_cast<float>(-row), 3, 3};
-      cells +=
-          fmt::format(R"svg(<g transform="matrix({} 0 0 {} {} {})" clip-path="url(#patch-cell)">{}</g>)svg",
-                      width, height, box.x + x[column], box.y + y[row], Stretched(clipping, whole));
+      const Box whole{-width * static_cast<float>(column), -height * static_cast<float>(row), 3 * width,
+                      3 * height};
+      cells += fmt::format(R"(<svg x="{}" y="{}" width="{}" height="{}">{}</svg>)", box.x + x[column],
+                           box.y + y[row], width + kOverlap, height + kOverlap, Stretched(clipping, whole));
     }
   }
   return cells;
@@ -80,7 +79,6 @@ bool IsCollage(const Drawing& drawing) {
 std::string PasteUp(const Drawing& collage, const Clippings& clippings) {
   pugi::xml_document document;
   document.load_string(collage.svg.c_str());
-  document.child("svg").append_buffer(kCellClip.data(), kCellClip.size());
   for (const pugi::xpath_node& match : document.select_nodes("//sprite | //patch")) {
     pugi::xml_node element = match.node();
     const Clipping& clipping = Find(element.attribute("image").value(), clippings, collage);
