@@ -9,8 +9,10 @@ namespace game {
 namespace {
 
 using test::Game;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 constexpr int kIron = 6001;
 constexpr int kJade = 6002;
@@ -62,7 +64,7 @@ TEST_F(Combine, ASuccessShowsTheYieldAfterAnEffectThatTakesNoTaps) {
   game.Do("wait 1.5\nexpect 金币+500");
   EXPECT_THAT(Game::Images("UIAlchemyRoomGoodsNode4"), ElementsAre("level1.png", "jinbi.png"));
   EXPECT_THAT(Game::Images("UIAlchemyRoomGoodsNode1"), IsEmpty());
-  EXPECT_THAT(Game::Images("UIAlchemyRoomViewLayer"), Not(testing::Contains("ccblogin/alchemy_flame.png")));
+  EXPECT_THAT(Game::Images("UIAlchemyRoomViewLayer"), Not(Contains("ccblogin/alchemy_flame.png")));
   EXPECT_FALSE(game.Try("tap UIAlchemyRoomCombingClick"));
   game.Do("tap UIAlchemyRoomCloseClick\ncall UICombineCallBack [1]\ncall OnCombineActionOver");
   EXPECT_FALSE(Game::Shown("ccblogin/UIMask"));
