@@ -90,9 +90,9 @@ struct FlipHeroRow {
   int PowerFormula = 0;
   int ProofItem = 0;
   int Formula = 0;
-  int Gold = 0;
+  double Gold = 0;
   int CoinFormula = 0;
-  int Coin = 0;
+  double Coin = 0;
   int RewardFormula = 0;
 };
 
