@@ -104,7 +104,7 @@ class TwoPlayers(unittest.TestCase):
             player.do("tap UIChatLCloseClick")
 
     def help_a_capture(self):
-        self.bai.do("tap UIItemMenuActiveShopClick", "tap UIShopGroceriesClick", "tap UIAccountGoods2Click",
+        self.bai.do("tap UIItemMenuActiveShopClick", "tap UIShopGroceriesClick", "tap UIAccountGoods8Click",
                     "tap UIItemShopbuyClick", "wait 8", "tap UIAccountShopCloseClick",
                     "call SysCaptureBossShow", "wait 0.3", "expect 0/4", "tap UIBossOPerateClick3",
                     "tap UIGameTipConfirmClick", "wait 0.3", "expect 邀请成功", "tap UIBossCloseClick")
