@@ -96,6 +96,18 @@ Answer Synchronize(Turn& turn, int entity, int count) {
   return Status::Success;
 }
 
+// A hero who joins through a task steps into a free place: one who fights alone ends it with a single blow.
+void PlaceNewcomers(Role& role, int last_old_id) {
+  for (int place = 1; place <= kFormationPlaces; ++place) {
+    const auto stands_there = [place](const Unit& unit) { return unit.Placed() && unit.used == place; };
+    if (std::ranges::any_of(role.units, stands_there)) continue;
+    const auto newcomer = std::ranges::find_if(role.units, [last_old_id](const Unit& unit) {
+      return unit.hero && unit.id > last_old_id && !unit.Placed();
+    });
+    if (newcomer != role.units.end()) newcomer->used = place;
+  }
+}
+
 // The count may exceed the goal: the client sends what it has counted.
 Answer HandIn(Turn& turn, int entity, int count) {
   Task* task = FindTask(turn.role, &Task::entity, entity);
@@ -109,7 +121,10 @@ Answer HandIn(Turn& turn, int entity, int count) {
   task->entity = 0;
   task->done = true;
   task->done_at = std::max(task->done_at, turn.now);
-  return Award(turn, row.Int("Reward"), Occasion::Task);
+  const int last_old_id = turn.role.last_id;
+  const Status awarded = Award(turn, row.Int("Reward"), Occasion::Task);
+  PlaceNewcomers(turn.role, last_old_id);
+  return awarded;
 }
 
 }  // namespace
