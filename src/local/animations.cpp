@@ -9,8 +9,9 @@ namespace {
 
 using engine::Skeleton;
 
-engine::Ref<engine::Node> CreateActionNode(const Json& arguments) {
-  const auto name = arguments.at(0).get<std::string>();
+constexpr std::string_view kFinisherPrefix = "fx_over_";
+
+engine::Ref<engine::Node> CreateActionNode(const std::string& name) {
   if (Skeleton::Exists(name)) return engine::Make<Skeleton>(name);
   engine::log::Warning("There is no skeleton \"{}\"", name);
   return nullptr;
@@ -29,14 +30,20 @@ void Play(Host& host, engine::Node& node, const std::string& name, const std::st
 }  // namespace
 
 void AddAnimations(Host& host, const std::shared_ptr<Battlefield>& field) {
-  host.OnCreate("CSysCreateActionNode", CreateActionNode);
+  host.OnCreate("CSysCreateActionNode", [field](const Json& arguments) {
+    const auto name = arguments.at(0).get<std::string>();
+    auto node = CreateActionNode(name);
+    // An attack does not say what kind it is, but its effect is made just before it.
+    field->finisher_due = node && name.starts_with(kFinisherPrefix);
+    return node;
+  });
   host.OnNodeCommand("CSysPlayAnimation", [&host, field](engine::Node& node, const Json& arguments) {
     if (arguments.size() == 1) {
       dynamic_cast<Skeleton&>(node).Play(arguments.at(0).get<std::string>());
     } else {
       // Only battle effects are played with an id. They keep pace with the soldiers.
       node.SetUpdate(
-          [&effect = dynamic_cast<Skeleton&>(node), field](float) { effect.SetSpeed(field->speed); });
+          [&effect = dynamic_cast<Skeleton&>(node), field](float) { effect.SetSpeed(field->Pace()); });
       Play<Skeleton>(host, node, arguments.at(1), arguments.at(2), Json::array({arguments.at(0)}));
     }
   });

@@ -18,6 +18,7 @@ using engine::Layout;
 using engine::Node;
 using engine::Vec2;
 
+constexpr int kUnderSoldiersZ = 1;
 // Over all soldiers and effects, the numbers on top.
 constexpr int kLightZ = 20;
 constexpr int kNumberZ = 21;
@@ -65,6 +66,12 @@ void Quake(Node& ground) {
     shakes.push_back(engine::MoveTo(kShakeSeconds, rest + swing * (static_cast<float>(left) / kShakes)));
   }
   ground.RunAction(engine::Sequence(std::move(shakes)));
+}
+
+Handle<Node> ShowSpotlight(Node& ground, Vec2 centre) {
+  const auto spotlight = ground.AddChild(Layout::Load("system/Spotlight"), kUnderSoldiersZ);
+  spotlight->Find("Light")->SetPosition(centre);
+  return spotlight;
 }
 
 }  // namespace local

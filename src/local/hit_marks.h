@@ -11,4 +11,7 @@ void ShowStreak(engine::Node& ground, engine::Vec2 from, engine::Vec2 to);
 // Shakes the ground under a flash of light.
 void Quake(engine::Node& ground);
 
+// Darkens the ground but for the light at `centre`. This one stays until the caller removes it.
+engine::Handle<engine::Node> ShowSpotlight(engine::Node& ground, engine::Vec2 centre);
+
 }  // namespace local

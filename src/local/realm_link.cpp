@@ -1,5 +1,7 @@
 #include "local/realm_link.h"
 
+#include <utility>
+
 #include "engine/log.h"
 #include "engine/stage.h"
 #include "local/services.h"
@@ -24,9 +26,7 @@ RealmLink::RealmLink(Host& host) : host_(host) {
     return realm_ ? realm_->RandomName(arguments.at(0).get<std::string>()) : "";
   });
   Watch("QuitGameCallback", [this](const Json&) { ReportKicked(); });
-  Scheduler().Every(kPollSeconds, [this](float) {
-    if (realm_ && !held_) Receive(realm_->Poll());
-  });
+  Scheduler().Every(kPollSeconds, [this](float) { Poll(); });
 }
 
 void RealmLink::Open() {
@@ -69,8 +69,15 @@ void RealmLink::ReportKicked() {
 
 void RealmLink::Disconnect() {
   inbox_.clear();
+  postponed_.clear();
   state_.clear();
   if (realm_) realm_->Disconnect();
+}
+
+void RealmLink::Poll() {
+  if (!realm_ || held_) return;
+  Receive(std::exchange(postponed_, {}));
+  Receive(realm_->Poll());
 }
 
 void RealmLink::Hold(bool hold) {
@@ -85,6 +92,10 @@ Json RealmLink::State(std::string_view query) const {
 
 void RealmLink::Watch(std::string message, std::function<void(const Json&)> watcher) {
   watchers_.emplace(std::move(message), std::move(watcher));
+}
+
+void RealmLink::Postpone(std::string message, std::function<bool()> busy) {
+  busy_for_.insert_or_assign(std::move(message), std::move(busy));
 }
 
 std::string RealmLink::IssueReceipt(int reward_id) {
@@ -112,6 +123,9 @@ void RealmLink::DeliverSoon() {
 
 void RealmLink::Deliver(realm::Message message) {
   if (message.name == realm::kStateMessage) return state_.update(message.arguments.at(0));
+  if (const auto busy = busy_for_.find(message.name); busy != busy_for_.end() && busy->second()) {
+    return postponed_.push_back(std::move(message));
+  }
   for (auto [watcher, end] = watchers_.equal_range(message.name); watcher != end; ++watcher) {
     engine::Stage::Current().Dispatch([&call = watcher->second, &message] { call(message.arguments); });
   }

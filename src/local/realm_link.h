@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,6 +28,8 @@ class RealmLink {
   Json State(std::string_view query) const;
   // `watcher` gets a message's arguments just before the game does.
   void Watch(std::string message, std::function<void(const Json&)> watcher);
+  // Keeps that message back for as long as `busy` says so. The messages behind it go ahead.
+  void Postpone(std::string message, std::function<bool()> busy);
 
   // Empty when the realm cannot give one.
   std::string IssueReceipt(int reward_id);
@@ -36,6 +39,7 @@ class RealmLink {
   void ReportUnopened();
   void ReportKicked();
   void Disconnect();
+  void Poll();
   void Receive(std::vector<realm::Message> messages);
   void DeliverSoon();
   void Deliver(realm::Message message);
@@ -48,6 +52,8 @@ class RealmLink {
   std::deque<realm::Message> inbox_;
   Json state_ = Json::object();
   std::multimap<std::string, std::function<void(const Json&)>> watchers_;
+  std::map<std::string, std::function<bool()>> busy_for_;
+  std::vector<realm::Message> postponed_;
 };
 
 }  // namespace local

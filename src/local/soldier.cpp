@@ -82,7 +82,10 @@ Soldier::Soldier(const Look& look, Vec2 home, std::shared_ptr<Battlefield> field
       hp_(look.hp) {
   SetPosition(home);
   SetTicking(true);
+  ++field_->soldiers;
 }
+
+Soldier::~Soldier() { --field_->soldiers; }
 
 void Soldier::Dress(const Look& look) {
   const bool known = engine::Skeleton::Exists(look.model);
@@ -105,6 +108,9 @@ void Soldier::Dress(const Look& look) {
 void Soldier::Attack(Vec2 point, std::function<void()> on_end) {
   to_ = point;
   field_->last_striker = std::static_pointer_cast<Soldier>(shared_from_this());
+  if (const auto ground = Parent(); std::exchange(field_->finisher_due, false) && ground) {
+    field_->spotlight = ShowSpotlight(*ground, point + Vec2{0, kChestHeight});
+  }
   Begin(Phase::kCharging, std::move(on_end));
 }
 
@@ -194,8 +200,8 @@ float Soldier::PhaseSeconds() const {
 }
 
 void Soldier::Tick(float seconds) {
-  const float step = seconds * field_->speed;
-  figure_->SetSpeed(field_->speed);
+  const float step = seconds * field_->Pace();
+  figure_->SetSpeed(field_->Pace());
   DrainBar(step);
   if (phase_ == Phase::kStanding) return;
 
@@ -241,6 +247,7 @@ void Soldier::FinishPhase() {
       Enter(Phase::kStriking);
       break;
     case Phase::kStriking:
+      if (field_->spotlight) field_->spotlight->RemoveFromParent();
       Enter(Phase::kRecovering);
       NotifyEnd();
       break;

@@ -26,13 +26,14 @@ class Soldier : public engine::Node {
   static engine::Ref<Soldier> Create(const Look& look, engine::Vec2 home, std::shared_ptr<Battlefield> field);
 
   Soldier(const Look& look, engine::Vec2 home, std::shared_ptr<Battlefield> field);
+  ~Soldier() override;
   std::string_view Type() const override { return "soldier"; }
 
   // `on_end` runs once: at the action's end, or when another action cuts it short. It is dropped if the
   // soldier is removed first.
   //
   // An attack ends as its blow lands, so that the target's recoil follows on the instant. The soldier
-  // recovers and runs home meanwhile.
+  // recovers and runs home meanwhile. A finishing blow is wound up slowly, on a darkened ground.
   void Attack(engine::Vec2 point, std::function<void()> on_end);
   // Without hit points left the soldier falls and fades, and the end waits for that.
   void Recoil(std::function<void()> on_end);

@@ -1,4 +1,5 @@
 #include "local/host.h"
+#include "local/realm_link.h"
 #include "local/services.h"
 #include "local/soldier.h"
 #include "native/entry_points.h"
@@ -39,6 +40,8 @@ void AddSoldiers(Host& host, const std::shared_ptr<Battlefield>& field) {
   });
   host.OnCommand("CSysSetSoldierAnimationSpeed",
                  [field](const Json& arguments) { field->speed = arguments.at(0); });
+  // A level comes with the answer that starts the fight, and its celebration would give the win away.
+  host.Realm().Postpone("NetResponseUpgradeCallBack", [field] { return field->soldiers > 0; });
 }
 
 }  // namespace local

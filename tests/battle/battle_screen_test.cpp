@@ -119,7 +119,9 @@ TEST_F(Battle, TheFinishingBlowCoversTheMiddleRowAndStrikesAllAtOnce) {
   EXPECT_THAT(game.Sent("CSysExecuteAction"), ElementsAre(ActionAt("attack", "postionlayer33")));
   EXPECT_THAT(Game::Node("postionlayer12")->Children(), SizeIs(1));
 
-  game.Do("wait 0.7");
+  game.Do("wait 1\nexpect 绝杀");
+  EXPECT_THAT(game.Sent("CSys"), IsEmpty());
+  game.Do("wait 0.2\nexpect-no 绝杀");
   EXPECT_THAT(game.Sent("CSys"),
               ElementsAre(HasSubstr("BattleRanderSingleCallback"), "CSysSetBlood(null,60,1)",
                           "CSysSetBlood(null,60,1)", ActionAt("hit", "postionlayer12")));
