@@ -38,7 +38,7 @@ void SetSpeed(double speed) {
 // Says whether it opened the screen.
 bool SysBattleInit() {
   if (!battle.Show()) return false;
-  const std::string ground = Numbered("ResIcon/zhandou{}.png", gRandom.Draw(kGroundCount));
+  const std::string ground = Numbered("zhandou{}.png", gRandom.Draw(kGroundCount));
   battle.Node<Button>("UIBattleBg")->SetImages({ground, {}, {}});
   EffectTimer::Start();
   return true;

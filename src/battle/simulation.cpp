@@ -23,6 +23,10 @@ double GetDamageBlood(const BattleStats& attacker, const BattleStats& target) {
   return BattleCalculate::GetHitValue(attacker.CurAp, target.CurApdel, attacker.CurMap, target.CurMapdel);
 }
 
+double GetSkillDamageBlood(const BattleStats& attacker, const BattleStats& target) {
+  return BattleCalculate::GetCritHitValue(GetDamageBlood(attacker, target));
+}
+
 // An ordinary attack fells one unit at most and is made only while the winner has two, so the winner cannot
 // be wiped out; its last unit fells all that are left.
 class BattlePlay {
@@ -99,11 +103,20 @@ class BattlePlay {
   void ExecuteAttack() {
     const BattleUnit& attacker = GetUnitBySpeed();
     BattleUnit& target = SearchTarget(attacker);
-    const bool doubled = IsUseSkill(attacker);
-    const double plain = GetDamageBlood(attacker.mAttrible, target.mAttrible);
-    const Effect& effect = EffectOf(attacker, doubled ? kEffectType::nNormal : kEffectType::nSkill);
+    if (IsUseSkill(attacker)) {
+      RanderHurt(target, RanderAttack(attacker, kEffectType::nNormal),
+                 GetSkillDamageBlood(attacker.mAttrible, target.mAttrible));
+    } else {
+      RanderHurt(target, RanderAttack(attacker, kEffectType::nSkill),
+                 GetDamageBlood(attacker.mAttrible, target.mAttrible));
+    }
+  }
+
+  // Returns the attack's effect, which its hit carries too.
+  const Effect& RanderAttack(const BattleUnit& attacker, kEffectType type) {
+    const Effect& effect = EffectOf(attacker, type);
     AddRanderQueue(QueueType::mAttack, attacker, effect);
-    RanderHurt(target, effect, doubled ? BattleCalculate::GetCritHitValue(plain) : plain);
+    return effect;
   }
 
   void RanderHurt(BattleUnit& target, const Effect& effect, double damage) {
@@ -115,8 +128,7 @@ class BattlePlay {
   }
 
   void ExecuteSlaying() {
-    const BattleUnit& attacker = *GetAliveUnitListByType(winner_).front();
-    AddRanderQueue(QueueType::mAttack, attacker, EffectOf(attacker, kEffectType::nOver));
+    RanderAttack(*GetAliveUnitListByType(winner_).front(), kEffectType::nOver);
     RanderOver(GetAliveUnitListByType(GetLoser()));
   }
 
@@ -147,9 +159,9 @@ class BattlePlay {
 }  // namespace
 
 std::optional<BattleEffectRow> FindBattleEffect(int hero_item, kEffectType type) {
-  auto row = First(SysGetBattleEffectRowsByHeroAndType(hero_item, static_cast<int>(type)));
-  if (!row)
-    engine::log::Warning("Hero {} has no battle effect of type {}", hero_item, static_cast<int>(type));
+  const int code = static_cast<int>(type);
+  auto row = First(SysGetBattleEffectRowsByHeroAndType(hero_item, code));
+  if (!row) engine::log::Warning("Hero {} has no battle effect of type {}", hero_item, code);
   return row;
 }
 

@@ -37,7 +37,7 @@ constexpr int kPictureCount = 6;
 constexpr float kStepSeconds = 4;
 
 struct State {
-  const Tale* tale = kTales.data();
+  const Tale* gCurrentCGType = kTales.data();
   EntryGameStatus code{};
   Step step{};
   engine::TimerId timer{};
@@ -78,7 +78,7 @@ void AppendTeam(BattleUnits& units, SoldierType side, const Team& team) {
 
 BattleUnits ParsePlayerMatrixData() {
   BattleUnits units;
-  AppendTeam(units, SoldierType::mySoldier, state.tale->team);
+  AppendTeam(units, SoldierType::mySoldier, state.gCurrentCGType->team);
   AppendTeam(units, SoldierType::armySoldier, kEnemyTeam);
   return units;
 }
@@ -117,9 +117,9 @@ const Tale* TaleOf(int model_id) {
 
 void StartCgShow(EntryGameStatus code) {
   if (story.Shown() && state.step == Step::Battle) UISysBattleHide();
-  state.tale = TaleOf(SysGetHeroModelID());
+  state.gCurrentCGType = TaleOf(SysGetHeroModelID());
   state.code = code;
-  story.Show(state.tale->layout);
+  story.Show(state.gCurrentCGType->layout);
   state.step = Step::Story1;
   Cg_PlayerStep();
 }

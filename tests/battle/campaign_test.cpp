@@ -5,6 +5,7 @@
 #include "core/features.h"
 #include "core/globals.h"
 #include "engine/button.h"
+#include "hub/task_fixture.h"
 #include "support/game.h"
 #include "support/tables.h"
 
@@ -180,6 +181,20 @@ TEST_F(Campaign, TheSweepLogKeepsSixLinesAndEndsWithItsDialog) {
   SweepingShow(1, 2);
   game.Answer("CopyStageSweepCallBack", 1, R"({"Rewards":"{\"3\":999999}"})");
   EXPECT_EQ(Game::Text("UISweepingContextTTF"), "1.恭喜您在扫荡过程中获得\n");
+}
+
+using CampaignTasks = test::TaskFixture;
+
+TEST_F(CampaignTasks, OnlyAWonBattleCountsItsEnemiesAsKills) {
+  constexpr std::string_view kTwoBoars =
+      R"({"Monsters":"[{\"ID\":\"1\",\"ItemType\":70,\"Position\":1,\"Used\":\"1\"},)"
+      R"({\"ID\":\"2\",\"ItemType\":70,\"Position\":1,\"Used\":\"3\"}]"})";
+  Deliver({{kHunt}});
+  game.Answer("EnterCopyStageBattleCallBack", 0, kTwoBoars);
+  EXPECT_THAT(game.Sent(), IsEmpty());
+  game.Do("tap UIBattleSkipClick\ntap UIBattleLoseFinishClick");
+  game.Answer("EnterCopyStageBattleCallBack", 1, kTwoBoars);
+  EXPECT_THAT(game.Sent(), ElementsAre("CSysNetSynchronizeTask(101,2)"));
 }
 
 TEST(CampaignTables, RowsOutsideTheLayoutsAreSkipped) {

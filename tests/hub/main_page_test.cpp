@@ -53,7 +53,7 @@ TEST_F(MainPageTest, BarsAndTheirNumbersStayInRange) {
     int value, maximum;
     float fill;
     const char* percent;
-  } cases[] = {{29, 100, 29, "%29"}, {2, 3, 66.67F, "%66"}, {150, 100, 100, "%100"}, {5, 0, 0, "%0"}};
+  } cases[] = {{29, 100, 29, "29"}, {2, 3, 66.67F, "66"}, {150, 100, 100, "100"}, {5, 0, 0, "0"}};
   for (const auto& [value, maximum, fill, percent] : cases) {
     game.Do(fmt::format(
         "stub CSysGetMySelfExp {0}\nstub CSysGetMySelfPhysical {0}\nstub CSysGetMySelfMaxExp {1}\n"
