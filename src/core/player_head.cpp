@@ -72,7 +72,7 @@ void ShowPortrait(const View& view) {
 }  // namespace
 
 HeadLabels UICreateHeadLabel(const View& view) {
-  const auto exp_holder = view.Node("UIHeadExpNode");
+  const auto exp_holder = view.Node("UIHeadExpNode");  // the layout may have children there
   RemoveTagged(*exp_holder, kExpLabelTag);
   HeadLabels labels{.level = AddDigits(*view.Emptied("UIHeadLvNode")),
                     .exp = AddDigits(*exp_holder),
