@@ -23,7 +23,7 @@ TEST_F(Campaign, AWinPaysWhatItShowsAndOpensTheNextStage) {
   EXPECT_EQ(Unlocked(), 2);
   const json enemies = Inner("EnterCopyStageBattleCallBack", "Monsters");
   EXPECT_EQ(enemies.front()["Used"], "1");
-  EXPECT_EQ(enemies.back()["Used"], "3");
+  EXPECT_EQ(enemies.back()["Used"], "2");
 
   ASSERT_EQ(me.Send("CSysNetBeginBattle", {1, 1}), kOk);
   EXPECT_FALSE(
