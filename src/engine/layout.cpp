@@ -63,7 +63,6 @@ bool Layout::Play(std::string_view timeline, std::function<void()> on_end) {
   const auto found = std::ranges::find(plan_.timelines, timeline, &Timeline::name);
   if (found == plan_.timelines.end()) return false;
   played_.ShowEnd();  // or what only it moves would be stranded halfway
-  played_.Finish();
   played_ = Start(*found, std::move(on_end));
   return true;
 }

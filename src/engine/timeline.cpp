@@ -53,10 +53,6 @@ void TimelinePlayer::ShowEnd() const {
   if (playhead_.Playing()) Apply(timeline_->duration);
 }
 
-void TimelinePlayer::Finish() {
-  if (playhead_.Playing()) Advance(timeline_->duration);
-}
-
 void TimelinePlayer::Apply(float time) const {
   for (std::size_t i = 0; i < targets_.size(); ++i) {
     if (Node* target = targets_[i].Get()) Animate(*target, timeline_->channels[i], time);

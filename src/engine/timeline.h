@@ -37,8 +37,6 @@ class TimelinePlayer {
   void Advance(float seconds);
   // Puts the targets of a timeline that is under way in their last state.
   void ShowEnd() const;
-  // Puts the targets in their last state, if it is still playing.
-  void Finish();
   Playhead& Clock() { return playhead_; }
   float IdleSeconds() const;
 
