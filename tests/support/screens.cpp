@@ -159,12 +159,79 @@ void AddStore(Visits& visits) {
                 "tap SandboxPayCancelClick\n" + choose_pack}});
 }
 
+// As the realm would answer, but without filling the bag.
+std::string Draw(std::string_view items) {
+  return fmt::format("hold on\ntap UIHeroEggBuy1Click\nhold off\ncall UIHeroEggCallBack [1, \"{}\"]", items);
+}
+
+void AddLottery(Visits& visits) {
+  const std::string open_eggs = "tap UIItemMenuActiveHeroEggClick";
+  const std::string close_eggs = "tap UIHeroEggCloseClick";
+  Group{}.AddTo(visits, {{"lottery", "ccbbag/UIHeroEgg", open_eggs, close_eggs}});
+
+  const auto add_award = [&](std::string_view name, std::string_view layout, std::string_view items) {
+    const std::string hatch = "call RunEggOpenActionCallBack";
+    const std::string dismiss = "tap UIHeroEggAwardCloseClick\n";
+    Group{open_eggs + '\n' + Draw(items), hatch + '\n' + dismiss + close_eggs}.AddTo(
+        visits, {{name, layout, hatch, dismiss + Draw(items)}});
+  };
+  add_award("lottery_award", "ccbbag/UIHeroEggAward", "[5029]");
+  add_award("lottery_ten_awards", "ccbbag/UIHeroEggTenAward",
+            "[5007,1012,2011,3011,4001,6001,1023,2022,5013,5051]");
+}
+
+void AddCombining(Visits& visits) {
+  const std::string open_capture = "call SysCaptureBossShow";
+  const std::string close_capture = "tap UIBossCloseClick";
+  Group{}.AddTo(visits, {{"combining", "ccblogin/UIAlchemyRoom", "tap UIItemMenuSystemCombingClick",
+                          "tap UIAlchemyRoomCloseClick"},
+                         {"capture", "ccbShop/UIBoss", open_capture, close_capture}});
+  Group{open_capture, close_capture}.AddTo(
+      visits,
+      {{"string_tip", "ccbitem/UIStringTip", "tap UIBossOPerateClick1", "tap UIStringTipCloseClick"}});
+}
+
+void AddFriends(Visits& visits) {
+  const std::string slide = "tap UIFriendChooseClick\nwait 1\n";
+  const std::string first_card = "touch 700 340";
+  const std::string nearby = slide + "tap UIFriendAroundClick\nwait 0.2\n";
+  const std::string own_friends = "tap UIFriendMyfriendClick\n";
+  const std::string put_away = own_friends + slide;
+  const std::string offer_help = "tap UIFriendSub1BombClick\n";
+  Group{}.AddTo(visits, {{"chat", "ccbbag/UIChat", "tap UIItemMenuChatBtnClick", "tap UIChatLCloseClick"}});
+  Group{slide, put_away}.AddTo(
+      visits,
+      {{"friend_list", "ccbitem/UIFriendSub2", "tap UIFriendApplyClick", own_friends},
+       {"friend_search", "ccbitem/UIFriendSub4", "tap UIFriendSearchClick", "tap UIFriendSub4CloseClick"}});
+  Group{slide + "tap UIFriendApplyClick", put_away}.AddTo(
+      visits, {{"friend_applicant", "ccbitem/UIFriendSub3", first_card, "tap UIFriendSub3CloseClick"}});
+
+  // The second card nearby is of a resident who asks for help.
+  const std::string asker = "touch 700 215";
+  const std::string close_card = "tap UIFriendSub1CloseClick\n";
+  const std::string decline = "tap UIFriendSubBossBombCloseClick\n";
+  Group{nearby, put_away}.AddTo(visits, {{"friend_card", "ccbitem/UIFriendSub1", asker, close_card}});
+  Group{nearby + asker, close_card + put_away}.AddTo(
+      visits, {{"friend_help", "ccbitem/UIFriendSubBossBomb", "tap UIFriendSub1BombClick", decline + asker}});
+  Group{nearby + asker + '\n' + offer_help, decline + put_away}.AddTo(
+      visits, {{"friend_help_prices", "ccbitem/UIFriendSubBossBomb2", "tap UIFriendSubBossBombDetermineClick",
+                "tap UIFriendSubBossBomb2CloseClick\n" + asker + '\n' + offer_help}});
+
+  const std::string ask_to_remove = "tap UIFriendSub1DeleteClick";
+  Group{nearby + asker + "\ntap UIFriendSub1AddClick\nwait 0.2\n" + own_friends + first_card,
+        ask_to_remove + "\ntap UIFriendSub5ConfirmClick\nwait 0.2\n" + slide}
+      .AddTo(visits, {{"friend_removal", "ccbitem/UIFriendSub5", ask_to_remove,
+                       "tap UIFriendSub5CloseClick\n" + first_card}});
+}
+
 }  // namespace
 
 std::span<const ScreenVisit> AllScreens() {
   static const Visits all = [] {
     Visits visits;
-    for (const auto add : {AddLaunch, AddHub, AddHeroes, AddCampaign, AddStore}) add(visits);
+    for (const auto add :
+         {AddLaunch, AddHub, AddHeroes, AddCampaign, AddStore, AddLottery, AddCombining, AddFriends})
+      add(visits);
     return visits;
   }();
   return all;
