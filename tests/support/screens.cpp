@@ -224,13 +224,46 @@ void AddFriends(Visits& visits) {
                        "tap UIFriendSub5CloseClick\n" + first_card}});
 }
 
+void AddWaiting(Visits& visits) {
+  Group{"tap UIItemMenuSystemHeroClick\nhold on", "hold off\ntap UIBagMenuCloseClick"}.AddTo(
+      visits,
+      {{"spinner", "ccblogin/UINetLoading", "tap UIItemBag1MenuSortoutClick", "call BagSortCallBack [1]"}});
+  Group{"tap UIItemMenuActivePathClick\ntap UICopy1Click\nhold on",
+        "hold off\nwait 4\ntap UIStageCloseClick\ntap UICopyCloseClick"}
+      .AddTo(visits, {{"loading", "ccblogin/UILoading", "tap UIStageItemClick 1",
+                       "call EnterCopyStageBattleCallBack [16]\nwait 4"}});
+}
+
+// These swap the bag for one with a captive's keepsake, for good, so they come last.
+void AddCaptureBoxes(Visits& visits) {
+  const auto with_goodwill = [](int amount) {
+    const json bag{
+        {{"ID", "1"}, {"ItemType", 10101}, {"Position", 0}, {"Used", "0"}, {"Location", 101}, {"Amount", 1}},
+        {{"ID", "2"},
+         {"ItemType", 10150},
+         {"Position", 0},
+         {"Used", "0"},
+         {"Location", 102},
+         {"Amount", amount}}};
+    return fmt::format("stub CSysGetGoods {}\ncall RefreshBagJsonCallBack [1]\n", json(bag.dump()).dump());
+  };
+  const std::string open_capture = "call SysCaptureBossShow";
+  const std::string close_capture = "tap UIBossCloseClick";
+  Group{with_goodwill(1) + open_capture, close_capture}.AddTo(
+      visits,
+      {{"capture_question", "ccbitem/UIItemBoss1", "tap UIBossOPerateClick1", "tap UIItemBoss1CloseClick"}});
+  Group{"hold on\n" + with_goodwill(99), "hold off"}.AddTo(
+      visits, {{"capture_level_complete", "ccbitem/UIItemBoss2", open_capture,
+                "call BagSortCallBack [1]\ntap UIItemBoss2CloseClick\n" + close_capture}});
+}
+
 }  // namespace
 
 std::span<const ScreenVisit> AllScreens() {
   static const Visits all = [] {
     Visits visits;
-    for (const auto add :
-         {AddLaunch, AddHub, AddHeroes, AddCampaign, AddStore, AddLottery, AddCombining, AddFriends})
+    for (const auto add : {AddLaunch, AddHub, AddHeroes, AddCampaign, AddStore, AddLottery, AddCombining,
+                           AddFriends, AddWaiting, AddCaptureBoxes})
       add(visits);
     return visits;
   }();

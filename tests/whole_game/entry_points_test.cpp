@@ -33,6 +33,20 @@ class EntryPoints : public testing::Test {
     ExpectNoError(name + ' ' + arguments.dump(-1, ' ', false, json::error_handler_t::replace));
   }
 
+  void SpoilTheQueries() {
+    constexpr std::array kNumberQueries{
+        "CSysGetMySelfLevel",    "CSysGetMySelfExp",           "CSysGetMySelfMaxExp",
+        "CSysGetMySelfPhysical", "CSysGetMySelfMaxPhysical",   "CSysGetMySelfGems",
+        "CSysGetMySelfCoin",     "CSysGetMySelfTotalBattle",   "CSysGetVipLevel",
+        "CSysGetHeroModelID",    "CSysGetMySelfBattleArrayID", "SysGetUnlockCheckPointID"};
+    playtest::Recorder& layer = game->Driver().GetRecorder();
+    for (const char* query : kNumberQueries) layer.Stub(query, hostile.Number());
+    for (const char* query : {"CSysGetGoods", "CSysGetTaskInfo", "CLoginGetServerList"}) {
+      layer.Stub(query, hostile.Document());
+    }
+    layer.Stub("CSysGetMySelfName", hostile.Text());
+  }
+
   void RunFrameAfter(const std::string& name) {
     game->Driver().Wait(kOneFrame);
     ExpectNoError("the frame after " + name);
@@ -67,20 +81,10 @@ TEST_F(EntryPoints, SurviveMalformedArgumentsJustAfterAScreenClear) {
 
 // What was stored from a bad answer does its harm later, so the monkey plays on between the calls.
 TEST_F(EntryPoints, HostileAnswersLeaveAGameThatCanBePlayed) {
-  constexpr std::array kNumberQueries{
-      "CSysGetMySelfLevel",    "CSysGetMySelfExp",           "CSysGetMySelfMaxExp",
-      "CSysGetMySelfPhysical", "CSysGetMySelfMaxPhysical",   "CSysGetMySelfGems",
-      "CSysGetMySelfCoin",     "CSysGetMySelfTotalBattle",   "CSysGetVipLevel",
-      "CSysGetHeroModelID",    "CSysGetMySelfBattleArrayID", "SysGetUnlockCheckPointID"};
   StartAt(kAtMainPage);
-  playtest::Recorder& layer = game->Driver().GetRecorder();
   for (int round = Setting("KESTRUNE_HOSTILE_ROUNDS", 4); round > 0 && !HasFailure(); --round) {
     for (const std::string& name : native::EntryPointNames()) {
-      for (const char* query : kNumberQueries) layer.Stub(query, hostile.Number());
-      for (const char* query : {"CSysGetGoods", "CSysGetTaskInfo", "CLoginGetServerList"}) {
-        layer.Stub(query, hostile.Document());
-      }
-      layer.Stub("CSysGetMySelfName", hostile.Text());
+      SpoilTheQueries();
       for (const json& arguments : hostile.OfEveryShape()) Call(name, arguments);
       game->Do("monkey 10");
       ExpectNoError("playing on after " + name);
@@ -92,6 +96,8 @@ TEST_F(EntryPoints, HostileAnswersLeaveAGameThatCanBePlayed) {
 
 class EntryPointsOnScreen : public EntryPoints, public testing::WithParamInterface<int> {
  protected:
+  EntryPointsOnScreen() { hostile = HostileArguments(Seed() * AllScreens().size() + GetParam()); }
+
   // Many entry points close the screen, and some spoil the way back to it.
   void EnsureOpen() {
     if (game && (Game::Shown(screen.layout) || Reopen())) return;
@@ -119,6 +125,17 @@ TEST_P(EntryPointsOnScreen, SurviveBeingCalledUnasked) {
     RunFrameAfter(name);
   }
   game->Do("wait 5");
+}
+
+TEST_P(EntryPointsOnScreen, ItsControlsSurviveHostileState) {
+  EnsureOpen();
+  for (int round = Setting("KESTRUNE_HOSTILE_ROUNDS", 4); round > 0 && !HasFailure(); --round) {
+    SpoilTheQueries();
+    for (const char* name : {"TaskDataCallBack", "RefreshBagJsonCallBack", "RefreshHeroInfoCallBack"})
+      Call(name, {1});
+    game->Do("monkey 25");
+    if (!Game::Shown(screen.layout)) Reopen();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(, EntryPointsOnScreen, testing::Range<int>(0, std::ssize(AllScreens())),

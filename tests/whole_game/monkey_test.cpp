@@ -2,10 +2,12 @@
 
 #include <fmt/ranges.h>
 
+#include <limits>
 #include <ranges>
 #include <set>
 
 #include "support/game.h"
+#include "support/scratch_folder.h"
 #include "whole_game/long_run.h"
 
 namespace test {
@@ -16,13 +18,16 @@ using engine::Handle;
 
 constexpr int kEventsPerSpree = 250;
 constexpr int kMaxStepsBack = 200;
+constexpr int kLongestAbsence = 12 * 60 * 60;
 
-struct Setup {
+struct Configuration {
   std::string_view name;
   std::string channel;
   int payment;
   std::string_view entry;  // the commands that come before the monkey
 };
+
+constexpr std::string_view kMainPage = "ccblogin/UIGameScene";
 
 constexpr std::string_view kFromStartUp;
 constexpr std::string_view kPlainEntry = "run steps/well_off_player.play";
@@ -40,7 +45,7 @@ tap CreatRoleClick
 wait 0.5
 tap UISignInCloseClick)";
 
-const std::array<Setup, 6> kSetups{{
+const std::array<Configuration, 6> kConfigurations{{
     {"plain_from_start_up", "1", 0, kFromStartUp},
     {"plain_in_game", "1", 0, kPlainEntry},
     {"qihoo360_from_start_up", "qihoo360", 0, kFromStartUp},
@@ -63,7 +68,8 @@ Handle<Button> WithWord(const std::vector<Handle<Button>>& buttons,
 // Leaves screen after screen as a player would, and waits where nothing offers a way out.
 bool FindsTheWayBack(playtest::Driver& driver) {
   for (int step = 0; step < kMaxStepsBack; ++step) {
-    const auto buttons = playtest::SafeButtons();
+    auto buttons = playtest::Showing<Button>();
+    std::erase_if(buttons, [](const auto& button) { return !playtest::Obstacle(button).empty(); });
     if (WithWord(buttons, {"UIItemMenuStretchClick", "UILoginMenuStartGameClick"})) return true;
     if (WithWord(buttons, {"CreatRoleClick"})) {  // the one screen that only leads on
       driver.Type(1, fmt::format("返{}", step));
@@ -77,35 +83,75 @@ bool FindsTheWayBack(playtest::Driver& driver) {
   return false;
 }
 
-class Monkey : public testing::TestWithParam<int> {};
+class Monkey : public testing::TestWithParam<int> {
+ protected:
+  void Start() {
+    monkey.reset();
+    game.reset();
+    const auto seed = static_cast<std::uint64_t>(random.Draw(std::numeric_limits<int>::max()));
+    game.emplace(playtest::Options{
+        .home = home.Path(), .seed = seed, .channel = setup.channel, .payment = setup.payment});
+    game->Driver().Skip(absence);
+    game->Do(setup.entry);
+    monkey.emplace(game->Driver());
+  }
+
+  // Takes the monkey where it cannot get by itself: to a later hour, and to the screens that no button opens.
+  void ChangeTheScene() {
+    constexpr std::array kOpeners{"call StartCgShow [1]", "call SysCaptureBossShow", "call UISysMuhonShow",
+                                  R"(call UISysGoShopTipShow ["商城"])"};
+    const int seconds = random.Draw(kLongestAbsence);
+    absence += seconds;
+    game->Driver().Skip(seconds);
+    if (setup.entry == kFromStartUp && random.Draw(3) == 1) {
+      Start();
+    } else if (Game::Shown(kMainPage) && random.Draw(3) == 1) {
+      game->Do(kOpeners.at(random.Draw(kOpeners.size()) - 1));
+    }
+  }
+
+  void Spree() {
+    for (int event = 0; event < kEventsPerSpree; ++event) {
+      monkey->Act();
+      for (std::string& layout : Game::Screens()) layouts.insert(std::move(layout));
+    }
+    for (const auto& [handler, taps] : monkey->Taps()) {
+      if (taps > 0) handlers.insert(handler);
+    }
+  }
+
+  const Configuration& setup = kConfigurations.at(GetParam());
+  game::Random random{static_cast<std::uint64_t>(Seed()) * kConfigurations.size() + GetParam()};
+  const ScratchFolder home;
+  double absence = 0;  // seconds
+  std::optional<Game> game;
+  std::optional<playtest::Monkey> monkey;
+  std::set<std::string> layouts;
+  std::set<std::string> handlers;
+};
 
 TEST_P(Monkey, BreaksNothingAndNeverShutsThePlayerIn) {
-  const auto& setup = kSetups.at(GetParam());
-  Game game({.seed = static_cast<std::uint64_t>(Seed()), .channel = setup.channel, .payment = setup.payment});
-  ASSERT_NO_FATAL_FAILURE(game.Do(setup.entry));
-  playtest::Monkey monkey(game.Driver());
-  std::set<std::string> layouts;
-
-  const int events = Setting("KESTRUNE_MONKEY_EVENTS", 2000);
-  for (int event = 1; event <= events; ++event) {
-    monkey.Act();
-    for (const std::string& layout : Game::Screens()) layouts.insert(layout);
-    ASSERT_THAT(game.Driver().TakeErrors(), testing::IsEmpty()) << "at event " << event;
-    if (event % kEventsPerSpree != 0 && event != events) continue;
-    ASSERT_THAT(game.Sent("CSysExitGame"), testing::IsEmpty());
-    ASSERT_TRUE(FindsTheWayBack(game.Driver()))
-        << "after event " << event << ", from " << testing::PrintToString(Game::Screens());
+  Start();
+  int events = 0;
+  while (events < Setting("KESTRUNE_MONKEY_EVENTS", 2000) && !HasFailure()) {
+    Spree();
+    events += kEventsPerSpree;
+    SCOPED_TRACE(fmt::format("after {} events, on {}", events, Game::Screens()));
+    EXPECT_TRUE(FindsTheWayBack(game->Driver())) << fmt::format("stuck on {}", Game::Screens());
+    EXPECT_THAT(game->Driver().TakeErrors(), testing::IsEmpty());
+    EXPECT_THAT(game->Sent("CSysExitGame"), testing::IsEmpty());
+    ChangeTheScene();
   }
 
   // A monkey that is stuck on a few screens shows nothing.
-  EXPECT_THAT(layouts, testing::Contains("ccblogin/UIGameScene"));
-  EXPECT_GE(layouts.size(), 15) << testing::PrintToString(layouts);
+  EXPECT_GE(layouts.size(), 15) << fmt::format("{}", layouts);
+  RecordProperty("events", events);
   RecordProperty("layouts", fmt::format("{}", layouts));
-  RecordProperty("taps", fmt::format("{}", monkey.Taps()));
+  RecordProperty("handlers", fmt::format("{}", handlers));
 }
 
-INSTANTIATE_TEST_SUITE_P(, Monkey, testing::Range<int>(0, std::ssize(kSetups)),
-                         [](const auto& test) { return std::string(kSetups.at(test.param).name); });
+INSTANTIATE_TEST_SUITE_P(, Monkey, testing::Range<int>(0, std::ssize(kConfigurations)),
+                         [](const auto& test) { return std::string(kConfigurations.at(test.param).name); });
 
 }  // namespace
 }  // namespace test

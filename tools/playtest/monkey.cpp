@@ -5,7 +5,6 @@
 
 #include "core/globals.h"
 #include "engine/edit_box.h"
-#include "engine/layout.h"
 #include "engine/sprite.h"
 #include "engine/stage.h"
 #include "playtest/scene.h"
@@ -40,25 +39,18 @@ bool Exits(const engine::Handle<engine::Button>& button) {
 
 // The pictures of the screen in front: slots, icons and figures take touches without being buttons.
 std::vector<engine::Vec2> Landmarks() {
-  const auto screens = Showing<engine::Layout>();
-  const auto front = std::find_if(screens.rbegin(), screens.rend(), [](const auto& layout) {
-    return layout->Parent().Get() == game::g_GameLayer.Get() && layout->ZOrder() == 0;
-  });
+  engine::Handle<engine::Node> front;
+  for (const auto& screen : game::g_GameLayer->Children()) {
+    if (screen->ZOrder() == 0) front = screen;
+  }
   std::vector<engine::Vec2> points;
-  if (front == screens.rend()) return points;
-  for (const auto& sprite : Showing<engine::Sprite>(*front)) {
+  for (const auto& sprite : Showing<engine::Sprite>(front)) {
     if (const engine::Vec2 centre = sprite->ScreenBox().Centre(); OnScreen(centre)) points.push_back(centre);
   }
   return points;
 }
 
 }  // namespace
-
-std::vector<engine::Handle<engine::Button>> SafeButtons() {
-  auto buttons = Showing<engine::Button>();
-  std::erase_if(buttons, [](const auto& button) { return Exits(button) || !Obstacle(button).empty(); });
-  return buttons;
-}
 
 void Monkey::Act() {
   static constexpr std::array<std::pair<int, void (Monkey::*)()>, 6> kPercentages{{
@@ -86,12 +78,22 @@ std::optional<engine::Vec2> Monkey::SafePoint() {
   return point;
 }
 
+// Asking whether a touch would get through is costly, so only the buttons that are picked are asked.
+engine::Handle<engine::Button> Monkey::PickTappable(std::vector<engine::Handle<engine::Button>>& buttons) {
+  while (!buttons.empty()) {
+    auto button = Pick(buttons);
+    if (!Exits(button) && Obstacle(button).empty()) return button;
+    std::erase_if(buttons, [&](const auto& other) { return other.Get() == button.Get(); });
+  }
+  return {};
+}
+
 void Monkey::TapControl() {
-  const auto buttons = SafeButtons();
-  if (buttons.empty()) return Wait();
-  auto button = Pick(buttons);
+  auto buttons = Showing<engine::Button>();
+  auto button = PickTappable(buttons);
+  if (!button) return Wait();
   for (int rivals = random_.Draw(kMaxRivals + 1) - 1; rivals > 0; --rivals) {
-    const auto& rival = Pick(buttons);
+    const auto rival = PickTappable(buttons);
     if (taps_[rival->HandlerName()] < taps_[button->HandlerName()]) button = rival;
   }
   ++taps_[button->HandlerName()];

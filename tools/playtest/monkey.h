@@ -3,15 +3,13 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/random.h"
 #include "engine/button.h"
 #include "playtest/driver.h"
 
 namespace playtest {
-
-// The buttons that a touch would click, but for those that leave the game.
-std::vector<engine::Handle<engine::Button>> SafeButtons();
 
 // Plays at random, and never confirms an exit. It prefers the handlers it has tapped least, which takes it
 // past the close buttons and deep into the screens.
@@ -30,6 +28,7 @@ class Monkey {
   }
 
   std::optional<engine::Vec2> SafePoint();
+  engine::Handle<engine::Button> PickTappable(std::vector<engine::Handle<engine::Button>>& buttons);
   void TapControl();
   void Touch();
   void Drag();
