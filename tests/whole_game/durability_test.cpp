@@ -122,35 +122,50 @@ TEST(Durability, AKilledGameLosesNoAnsweredPurchaseAndHalfAppliesNone) {
   munmap(shared, sizeof(Witness));
 }
 
+auto Possessions() {
+  return std::tuple(game::SysGetMySelfGold(), game::SysGetMySelfGems(), native::CSysGetGoods());
+}
+
 TEST(Durability, AFullDiskIsToldAsAFailureAndThePlayerCanGoOn) {
   struct Attempt {
     std::string_view before, commands, after;
   };
-  constexpr std::array<Attempt, 4> kAttempts{{
+  constexpr std::array<Attempt, 5> kAttempts{{
       {"tap UIItemMenuActiveShopClick\ntap UIAccountGoods1Click", "tap UIItemShopbuyClick",
        "tap UIAccountShopCloseClick"},
       {"tap UIItemMenuActiveBuyClick\ntap UIIAPBuy1Click\ntap UIRechargeConfirmClick", "tap SandboxPayClick",
        "tap UIIAPCloseClick"},
+      {"tap UIItemMenuActiveHeroEggClick", "tap UIHeroEggBuy1Click\nwait 2.5", "tap UIHeroEggCloseClick"},
       {"tap UIItemMenuActiveRewardClick", "tap UISignInGetClick", ""},
       {"tap UIItemMenuActivePathClick\ntap UICopy1Click\ntap UIStageItemSweepClick 1", "tap UIMopupClick",
        "tap UIMopupCloseClick\ntap UIStageCloseClick\ntap UICopyCloseClick"},
   }};
-  const auto possessions = [] {
-    return std::tuple(game::SysGetMySelfGold(), game::SysGetMySelfGems(), native::CSysGetGoods());
-  };
   for (const auto& [before, commands, after] : kAttempts) {
     SCOPED_TRACE(commands);
     Game game;
     game.Do("run " + std::string(kAtMainPage));
     game.Do(before);
-    const auto had = possessions();
+    const auto had = Possessions();
     {
       const FullDisk full;
       game.Do(commands);
     }
     game.Do("wait 0.1\nexpect 失败\nexpect-no 成功");
-    EXPECT_EQ(possessions(), had);
+    EXPECT_EQ(Possessions(), had);
     game.Do(after);
+  }
+}
+
+TEST(Durability, NothingThrowsOnAFullDisk) {
+  for (const std::string_view start : {kAtLoginMenu, kAtMainPage}) {
+    Game game({.seed = static_cast<std::uint64_t>(Seed())});
+    game.Do("run " + std::string(start));
+    const auto had = Possessions();
+    {
+      const FullDisk full;
+      game.Do("monkey 1000");
+    }
+    EXPECT_EQ(Possessions(), had);
   }
 }
 
