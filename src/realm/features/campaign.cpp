@@ -17,7 +17,7 @@ enum class Outcome { Lost = 0, Won = 1 };
 enum class TravelStatus { Failed = 0, Success = 1, MapClosed = 3 };
 
 constexpr int kEvenLuck = 1000;
-constexpr int kLuckSpread = 100;
+constexpr int kBestLuck = 1100;
 constexpr std::array<std::string_view, kFormationPlaces> kEnemyColumns{"Monster1", "Monster2", "Monster3"};
 
 const Row* FindOpenStage(const Turn& turn, int copy, int id) {
@@ -42,8 +42,9 @@ Status SetOut(Turn& turn, const Row& stage, int runs) {
   return CheckRoom(turn, {stage.Int("FirstReward"), stage.Int("Reward")}, 1);
 }
 
+// Luck only helps, so a player who has reached the power that the lose screen showed is sure to win.
 bool Prevails(Turn& turn, std::span<const Unit> enemies) {
-  const std::int64_t luck = turn.dice.Between(kEvenLuck - kLuckSpread, kEvenLuck + kLuckSpread);
+  const std::int64_t luck = turn.dice.Between(kEvenLuck, kBestLuck);
   const std::int64_t theirs = PowerOf(turn.tables, enemies, 0);
   return PowerOf(turn.tables, turn.role.units, turn.role.formation) * luck >= theirs * kEvenLuck;
 }
