@@ -1,6 +1,8 @@
 #include "hub/hang_up.h"
 
+#include <algorithm>
 #include <array>
+#include <limits>
 
 #include "core/bridge.h"
 #include "core/features.h"
@@ -43,7 +45,9 @@ struct State {
 Duration ChosenDuration() { return OfflineIDs.at(state.mCurOfflineShowIndex - 1); }
 
 int LogicOfflineGetAwardShopID(int kind, Harvest harvest) {
-  return harvest == Harvest::kFree ? 0 : kind + static_cast<int>(harvest);
+  const int offset = static_cast<int>(harvest);
+  // The kind is the server's word, and may be any number.
+  return harvest == Harvest::kFree ? 0 : std::min(kind, std::numeric_limits<int>::max() - offset) + offset;
 }
 
 // A missing row costs and yields nothing.
