@@ -93,6 +93,7 @@ void RefreshUIFormationHeroEffect() {
 void RefreshUISysFormation() {
   if (!mUISysFormationLayer.Shown()) return;
   RefreshUIFormationAllHero();
+  RedrawHeroStrip();
   RefreshUIFormationFight();
   RefreshUIFormationTips(SysGetMySelfBattleArrayID());
   RefreshUIFormationHeroEffect();

@@ -22,10 +22,14 @@ struct Strip {
   BagHeroTableViewLayer::Callbacks callbacks;
 } BagHeroTableView;
 
+bool InFormation(const HeroEntry* hero) { return hero != nullptr && hero->gUsed != gNotUsed; }
+
+// The lottery soon brings dozens of heroes, and the three who fight are the ones that are looked for.
 std::vector<UnitId> parseData(const Units<HeroEntry>& heroes) {
   std::vector<UnitId> ids;
   ids.reserve(heroes.size());
   for (const auto& [id, hero] : heroes) ids.push_back(id);
+  std::ranges::stable_partition(ids, [&](const UnitId& id) { return InFormation(Find(heroes, id)); });
   return ids;
 }
 
@@ -50,12 +54,14 @@ void AddSelectionFrame(Node& cell) {
 }
 
 void BuildCell(Node& cell, int index) {
-  if (const auto hero = SysGetItemStaticByHeroID(HeroAt(index).value_or(""))) {
+  const UnitId id = HeroAt(index).value_or("");
+  if (const auto hero = SysGetItemStaticByHeroID(id)) {
     const auto background = cell.AddChild(CreateSpriteIcon(gQuality(hero->Quality)));
     background->SetAnchor({0, 0});
     cell.AddChild(CreateSpriteIcon(IconName(hero->Lookface)))
         ->SetPosition(background->ContentSize().Centre());
   }
+  if (InFormation(Find(gBagHero, id))) View::Load("ccbitem/UIHeroInFormation", cell);
   if (index == BagHeroTableView.touchIdx) AddSelectionFrame(cell);
 }
 
@@ -103,6 +109,10 @@ void BagHeroTableViewLayer::create(Node& host, Callbacks callbacks) {
   table->Reload();
   const float marked_end = static_cast<float>(BagHeroTableView.touchIdx + 1) * gItemIconSize.width;
   if (marked_end > host.ContentSize().width) table->ScrollToCell(BagHeroTableView.touchIdx);
+}
+
+void RedrawHeroStrip() {
+  if (BagHeroTableView.tableView) BagHeroTableView.tableView->Reload();
 }
 
 void RefreshBagHeroHeroView() {

@@ -28,5 +28,7 @@ void create(engine::Node& host, Callbacks callbacks);
 
 // Reads `gBagHero` again; the mark stays at its position. Without a strip it does nothing.
 void RefreshBagHeroHeroView();
+// Leaves every hero in its cell.
+void RedrawHeroStrip();
 
 }  // namespace game

@@ -128,6 +128,21 @@ call UISetFormationCallBack [0]
 expect 阵型中缺少英雄或阵型无变化)");
 }
 
+TEST_F(Formation, TheStripBeginsWithThoseWhoFightAndMarksThem) {
+  Open({0, 0, 0, 1});
+  EXPECT_EQ(mUIBagCurShowHeroID, "4");
+  EXPECT_EQ(Game::Text("UIFormationHeadIconLayer"), "出战");
+
+  // One who joins them is marked where he is.
+  const BagList bag{{.ID = "1", .ItemType = kStarter, .Position = UnitKind::kHero, .Used = "0"},
+                    {.ID = "2", .ItemType = kStarter, .Position = UnitKind::kHero, .Used = "2"},
+                    {.ID = "4", .ItemType = kStarter, .Position = UnitKind::kHero, .Used = "1"}};
+  ParseBagJson(bag);
+  game.Do("call NetResponseEmbattleCallBack [1]");
+  EXPECT_EQ(Game::Text("UIFormationHeadIconLayer"), "出战出战");
+  EXPECT_THAT(Drag(Cell(2), Place(3)), ElementsAre(R"(CSysNetEmbattle("2",3))"));
+}
+
 TEST_F(Formation, TheStripOpensOnTheCurrentHeroOrElseTheFirst) {
   mUIBagCurShowHeroID = "25";
   Open(std::vector(30, 0));

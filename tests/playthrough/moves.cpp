@@ -44,8 +44,15 @@ int IndexIn(const Range& range, const Value& value, Key key = {}) {
   return static_cast<int>(std::distance(range.begin(), std::ranges::find(range, value, key)));
 }
 
+// In a strip that was just opened.
 int StripIndex(const UnitId& hero) {
-  return static_cast<int>(std::distance(game::gBagHero.begin(), game::gBagHero.find(hero)));
+  std::vector<UnitId> strip;
+  for (const bool placed : {true, false}) {
+    for (const auto& [id, entry] : game::gBagHero) {
+      if ((entry.gUsed != game::gNotUsed) == placed) strip.push_back(id);
+    }
+  }
+  return IndexIn(strip, hero);
 }
 
 bool RollIsAGain() {
@@ -231,16 +238,11 @@ void Moves::Buy(const game::ShopRow& goods) {
 // The formation.
 
 void Moves::Place(const UnitId& hero, int place) {
-  Open("ccbbattle/UIFormation", "UIItemMenuSystemFormationClick");
+  GoHome();
+  hands_.Tap("UIItemMenuSystemFormationClick");
   const engine::Rect portrait = hands_.ScrollTo("UIFormationHeadIconLayer", StripIndex(hero));
   hands_.Drag(portrait.Centre(),
               Game::Node(fmt::format("UIFormationRole{}Layer", place))->ScreenBox().Centre());
-}
-
-void Moves::ChooseFormation(int formation) {
-  Open("ccbbattle/UIFormation", "UIItemMenuSystemFormationClick");
-  hands_.Tap(fmt::format("UIFormationViewClick{}", formation));
-  hands_.Tap("UIFormationUseClick");
 }
 
 // The bag.

@@ -47,7 +47,6 @@ class Moves {
   void Use(const game::UnitId& item);
 
   void Place(const game::UnitId& hero, int place);
-  void ChooseFormation(int formation);
 
   void Wear(const game::UnitId& hero, const game::UnitId& item);
   void TakeOff(const game::UnitId& item);

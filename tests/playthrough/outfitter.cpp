@@ -23,7 +23,6 @@ using game::UnitId;
 using Units = std::vector<UnitId>;
 
 constexpr int kPlaces = 3;
-constexpr int kAttackFormation = 2;
 constexpr int kChestOffer = 204;
 constexpr int kTenDrawOffset = 3;  // from an egg's `Shop` row to that of its ten draws
 constexpr int kGoldTab = 2;
@@ -139,7 +138,6 @@ void Outfitter::Improve() {
   SpendDiamonds();
   OpenGifts();
   PlaceHeroes();
-  if (game::SysGetMySelfBattleArrayID() == 0) moves_.ChooseFormation(kAttackFormation);
   if (habits_.training) Cultivate();
   if (habits_.equipment) {
     WearTheBest();
