@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_map>
 
 #include "sdl/handles.h"
@@ -13,7 +14,8 @@ namespace {
 using FacePtr = Owned<TTF_Font, TTF_CloseFont>;
 
 constexpr int kMeasuringSize = 1000;  // large, as SDL_ttf gives advances in whole pixels
-constexpr float kBoxAdvance = 0.8f;
+constexpr float kMarkAdvance = 1;
+constexpr float kMarkAscent = 0.86f;
 
 struct Library {
   Library() { Require(TTF_Init(), "cannot start the font library"); }
@@ -35,7 +37,11 @@ FacePtr OpenFace(const std::filesystem::path& ttf) {
   return face;
 }
 
-bool IsControl(char32_t character) { return character < U' '; }
+// Controls, and what only modifies an emoji: the joiner, variation selectors and skin tones.
+bool IsInvisible(char32_t character) {
+  return character < U' ' || character == U'\u200D' || (character >= U'\uFE00' && character <= U'\uFE0F') ||
+         (character >= U'\U0001F3FB' && character <= U'\U0001F3FF');
+}
 
 Metrics Measure(TTF_Font* face, char32_t character) {
   Metrics metrics;
@@ -43,16 +49,27 @@ Metrics Measure(TTF_Font* face, char32_t character) {
   return metrics;
 }
 
-GlyphImage ReplacementBox(int pixel_size) {
-  const int line = std::max(1, pixel_size / 14);
-  const int height = pixel_size * 3 / 4;
-  GlyphImage box(pixel_size / 10, -height, pixel_size * 3 / 5, height);
-  for (int y = 0; y < box.height; ++y) {
-    for (int x = 0; x < box.width; ++x) {
-      if (std::min({x, y, box.width - 1 - x, box.height - 1 - y}) < line) box.At(x, y) = SDL_ALPHA_OPAQUE;
+// A diamond with the question mark cut out of it, as U+FFFD is drawn. The font has no such glyph.
+GlyphImage ReplacementMark(int pixel_size, const GlyphImage& question) {
+  const int side = std::max({pixel_size, question.width, question.height});
+  const float radius = static_cast<float>(side) / 2;
+  const auto from_centre = [radius](int pixel) {
+    return std::abs(static_cast<float>(pixel) + 0.5f - radius);
+  };
+  GlyphImage mark(0, -static_cast<int>(static_cast<float>(side) * kMarkAscent), side, side);
+  for (int y = 0; y < side; ++y) {
+    for (int x = 0; x < side; ++x) {
+      const float inside = std::clamp(radius - from_centre(x) - from_centre(y) + 0.5f, 0.f, 1.f);
+      mark.At(x, y) = static_cast<std::uint8_t>(inside * SDL_ALPHA_OPAQUE);
     }
   }
-  return box;
+  for (int y = 0; y < question.height; ++y) {
+    for (int x = 0; x < question.width; ++x) {
+      std::uint8_t& pixel = mark.At((side - question.width) / 2 + x, (side - question.height) / 2 + y);
+      pixel -= std::min(pixel, question.At(x, y));
+    }
+  }
+  return mark;
 }
 
 GlyphImage Render(TTF_Font* face, char32_t character) {
@@ -76,8 +93,8 @@ struct Font::Faces {
   bool Has(char32_t character) const { return TTF_GlyphIsProvided32(measuring.get(), character) != 0; }
 
   float MeasureAdvance(char32_t character) const {
-    if (IsControl(character)) return 0;
-    if (!Has(character)) return kBoxAdvance;
+    if (IsInvisible(character)) return 0;
+    if (!Has(character)) return kMarkAdvance;
     return static_cast<float>(Measure(measuring.get(), character).advance) / kMeasuringSize;
   }
 
@@ -99,8 +116,9 @@ float Font::Advance(char32_t character) const {
 }
 
 GlyphImage Font::Rasterise(char32_t character, int pixel_size) {
-  if (IsControl(character)) return {};
-  if (!faces_->Has(character)) return ReplacementBox(pixel_size);
+  if (IsInvisible(character)) return {};
+  if (!faces_->Has(character))
+    return ReplacementMark(pixel_size, Rasterise(U'?', std::max(1, pixel_size * 2 / 3)));
   if (faces_->drawing_size != pixel_size) {
     Require(TTF_SetFontSize(faces_->drawing.get(), pixel_size), "cannot size the font");
     faces_->drawing_size = pixel_size;

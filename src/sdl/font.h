@@ -16,7 +16,7 @@ class Font : public engine::FontMetrics {
   ~Font() override;
 
   float Advance(char32_t character) const override;
-  // A character that the font lacks comes as an empty box.
+  // A character that the font lacks comes as the replacement mark.
   GlyphImage Rasterise(char32_t character, int pixel_size);
 
  private:

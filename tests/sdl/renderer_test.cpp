@@ -242,16 +242,17 @@ TEST(Camera, SavesTheFrameOrThrows) {
   EXPECT_THROW(camera.Save({}, folder / "absent/shot.png"), std::runtime_error);
 }
 
-TEST(Font, MeasuresAndBoxesWhatItLacks) {
+TEST(Font, MeasuresAndMarksWhatItLacks) {
   Font font(local::FontFile());
   EXPECT_FLOAT_EQ(font.Advance(U'隼'), 1);
   EXPECT_LT(font.Advance(U'i'), font.Advance(U'W'));
   EXPECT_TRUE(font.Rasterise(U' ', 20).coverage.empty());
 
-  const GlyphImage box = font.Rasterise(U'\U0001F600', 20);
-  EXPECT_EQ(box.At(0, 0), 255);
-  EXPECT_EQ(box.At(box.width / 2, box.height / 2), 0);
-  EXPECT_LE(box.left + box.width, font.Advance(U'\U0001F600') * 20);
+  const GlyphImage mark = font.Rasterise(U'\U0001F600', 20);
+  EXPECT_EQ(mark.At(0, 0), 0);
+  EXPECT_EQ(mark.At(2, mark.height / 2), 255);
+  EXPECT_LE(mark.left + mark.width, font.Advance(U'\U0001F600') * 20);
+  EXPECT_EQ(font.Advance(U'\uFE0F'), 0) << "one emoji is one mark";
   EXPECT_THROW(Font("absent.ttf"), std::runtime_error);
 }
 
