@@ -14,7 +14,7 @@ void AddMessageBox(Host& host) {
 void ShowMessageBox(Host& host, std::string_view text, std::string_view title,
                     std::function<void()> on_close) {
   const auto box = host.ShowSheet("system/MessageBox");
-  box->Find<engine::Label>("Title")->SetText(title);
+  if (!title.empty()) box->Find<engine::Label>("Title")->SetText(title);
   box->Find<engine::Label>("Text")->SetText(text);
   // Bound to the button itself, since several boxes may be open.
   box->Find<engine::Button>("Ok")->SetHandler("SystemMessageBoxClick",
