@@ -39,6 +39,7 @@ constexpr std::size_t maxCacheNum = 5;
 constexpr int kMaxInputLength = 60;
 constexpr int kLinesTag = 99;
 constexpr float kLogFontSize = 30;
+constexpr float kLogLeading = 8;  // a label is only as high as its glyphs
 constexpr float kMainPageRows = 3;
 
 struct ChatLine {
@@ -47,7 +48,7 @@ struct ChatLine {
   std::string Message;
 };
 
-Screen screen{"ccbbag/UIChat", "UIChatLayer"};
+Screen mUISysChatLayer{"ccbbag/UIChat", "UIChatLayer"};
 
 struct State {
   std::deque<ChatLine> cache;  // oldest first
@@ -60,8 +61,11 @@ std::string ChannelText(int channel) {
   return fmt::format("[{}]", known ? kChannelNames.at(channel) : "");
 }
 
-Label& AddLogLabel(Node& cell, std::string_view text, Color color, Vec2 top_left) {
+// Wraps at `width`, unless that is 0.
+Label& AddLogLabel(Node& cell, std::string_view text, Color color, Vec2 top_left, float width = 0) {
   Label& label = *cell.Add<Label>(text, kLogFontSize);
+  label.SetBox({width, 0});
+  label.SetBox({width, label.ContentSize().height + kLogLeading});
   label.SetColor(color);
   label.SetAnchor({0, 1});
   label.SetPosition(top_left);
@@ -73,14 +77,13 @@ float FillLogCell(Node& cell, const ChatLine& line, float width) {
   const engine::Size channel = AddLogLabel(cell, ChannelText(line.Type), kChannelColor, {}).ContentSize();
   AddLogLabel(cell, fmt::format(" {}:", line.Name), kSenderColor, {channel.width, 0})
       .SetMaxWidth(width - channel.width);
-  Label& message = AddLogLabel(cell, line.Message, kMessageColor, {0, -channel.height});
-  message.SetBox({width, 0});
+  const Label& message = AddLogLabel(cell, line.Message, kMessageColor, {0, -channel.height}, width);
   return channel.height + message.ContentSize().height;
 }
 
 // The lines hang from their container, which rises by each new one, so the newest rests on the log's bottom.
 void UIAddChatCell(const ChatLine& line) {
-  if (!screen.Shown()) return;
+  if (!mUISysChatLayer.Shown()) return;
   engine::ScrollView& log = *state.mUIChatScrollView;
   const engine::Size view = log.ContentSize();
   Node& lines = *log.Container().ChildByTag(kLinesTag);
@@ -91,7 +94,7 @@ void UIAddChatCell(const ChatLine& line) {
   lines.SetPosition({0, height});
   log.Container().SetContentSize({view.width, std::max(height, view.height)});
   log.ScrollToEnd();
-  screen.SetVisible("ChatEmpty", false);
+  mUISysChatLayer.SetVisible("ChatEmpty", false);
 }
 
 void InsertChatCache(const ChatLine& line) {
@@ -137,7 +140,7 @@ void UIChatTalkToClick() {
   state.mUISysChatEditBox->SetValue("");
 }
 
-void SysUIChatHide() { screen.Hide(); }
+void SysUIChatHide() { mUISysChatLayer.Hide(); }
 
 void UIChatLCloseClick() {
   MainPageShow();
@@ -145,13 +148,13 @@ void UIChatLCloseClick() {
 }
 
 void AddInputBox(Node& parent) {
-  state.mUISysChatEditBox =
-      parent.AddChild(createWithSprite(*screen.Node("UIChatInputImg"), gEditBoxFontSize, gEditBoxFontColor));
+  state.mUISysChatEditBox = parent.AddChild(
+      createWithSprite(*mUISysChatLayer.Node("UIChatInputImg"), gEditBoxFontSize, gEditBoxFontColor));
   state.mUISysChatEditBox->SetMaxLength(kMaxInputLength);
 }
 
 void AddLog(Node& parent) {
-  const Node& area = *screen.Node("UIChatScrollViewLayer");
+  const Node& area = *mUISysChatLayer.Node("UIChatScrollViewLayer");
   state.mUIChatScrollView = parent.Add<engine::ScrollView>(area.ContentSize(), engine::Direction::kVertical);
   state.mUIChatScrollView->SetPosition(area.Position());
   state.mUIChatScrollView->Container().Add<Node>()->SetTag(kLinesTag);
@@ -161,13 +164,13 @@ void AddLog(Node& parent) {
 
 void InitChat() {
   state = {};
-  screen.Bind({{"UIChatTalkToClick", UIChatTalkToClick}, {"UIChatLCloseClick", UIChatLCloseClick}});
+  mUISysChatLayer.Bind({{"UIChatTalkToClick", UIChatTalkToClick}, {"UIChatLCloseClick", UIChatLCloseClick}});
   native::Offer("UIChatCallBack", UIChatCallBack);
 }
 
 void SysUIChatShow() {
-  if (!screen.Show()) return;
-  Node& parent = *screen.Node("UIChatNode");
+  if (!mUISysChatLayer.Show()) return;
+  Node& parent = *mUISysChatLayer.Node("UIChatNode");
   AddInputBox(parent);
   AddLog(parent);
   for (const ChatLine& line : state.cache) UIAddChatCell(line);
