@@ -18,22 +18,24 @@ namespace {
 
 enum class HelpKind { kGold = 0, kDiamonds = 1 };
 
-Screen question{"ccbitem/UIFriendSubBossBomb", "UIFriendSubBossBombLayer"};
-Screen prices{"ccbitem/UIFriendSubBossBomb2", "UIFriendSubBossBomb2Layer"};
+Screen mUIHelpFriendBoss1Layer{"ccbitem/UIFriendSubBossBomb", "UIFriendSubBossBombLayer"};
+Screen mUIHelpFriendBoss2Layer{"ccbitem/UIFriendSubBossBomb2", "UIFriendSubBossBomb2Layer"};
 
 struct State {
   std::string mCurHelpFriendName;
   int mCurHelpFriendTanID = 0;
 } state;
 
-void SysHelpFriendBossItem1Hide() { question.Hide(); }
+void SysHelpFriendBossItem1Hide() { mUIHelpFriendBoss1Layer.Hide(); }
 
-void SysHelpFriendBossItem2Hide() { prices.Hide(); }
+void SysHelpFriendBossItem2Hide() { mUIHelpFriendBoss2Layer.Hide(); }
 
 void SysHelpFriendBossItem2Show(double gold, double diamonds) {
-  prices.Replace();
-  prices.SetText("UIFriendSubBossBombGoldTTF", fmt::format(gFriendBossCostGoldStr, NumberText(gold)));
-  prices.SetText("UIFriendSubBossBombGemTTF", fmt::format(gFriendBossCostGemStr, NumberText(diamonds)));
+  mUIHelpFriendBoss2Layer.Replace();
+  mUIHelpFriendBoss2Layer.SetText("UIFriendSubBossBombGoldTTF",
+                                  fmt::format(gFriendBossCostGoldStr, NumberText(gold)));
+  mUIHelpFriendBoss2Layer.SetText("UIFriendSubBossBombGemTTF",
+                                  fmt::format(gFriendBossCostGemStr, NumberText(diamonds)));
 }
 
 void UIFriendSubBossBombDetermineClick() {
@@ -57,17 +59,17 @@ void HelpFriendBossCallBack(int status) { Succeeded(status); }
 
 void InitFriendHelp() {
   state = {};
-  question.Bind({{"UIFriendSubBossBombDetermineClick", UIFriendSubBossBombDetermineClick},
-                 {"UIFriendSubBossBombCancleClick", SysHelpFriendBossItem1Hide},
-                 {"UIFriendSubBossBombCloseClick", SysHelpFriendBossItem1Hide}});
-  prices.Bind({{"UIFriendSubBossBombGoldClick", [] { Help(HelpKind::kGold); }},
-               {"UIFriendSubBossBombGemClick", [] { Help(HelpKind::kDiamonds); }},
-               {"UIFriendSubBossBomb2CloseClick", SysHelpFriendBossItem2Hide}});
+  mUIHelpFriendBoss1Layer.Bind({{"UIFriendSubBossBombDetermineClick", UIFriendSubBossBombDetermineClick},
+                                {"UIFriendSubBossBombCancleClick", SysHelpFriendBossItem1Hide},
+                                {"UIFriendSubBossBombCloseClick", SysHelpFriendBossItem1Hide}});
+  mUIHelpFriendBoss2Layer.Bind({{"UIFriendSubBossBombGoldClick", [] { Help(HelpKind::kGold); }},
+                                {"UIFriendSubBossBombGemClick", [] { Help(HelpKind::kDiamonds); }},
+                                {"UIFriendSubBossBomb2CloseClick", SysHelpFriendBossItem2Hide}});
   native::Offer("HelpFriendBossCallBack", HelpFriendBossCallBack);
 }
 
 void SysHelpFriendBossItem1Show(std::string_view name, int catapult_id) {
-  if (question.Show()) state = {std::string(name), catapult_id};
+  if (mUIHelpFriendBoss1Layer.Show()) state = {std::string(name), catapult_id};
 }
 
 }  // namespace game

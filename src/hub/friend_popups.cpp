@@ -12,10 +12,10 @@ namespace {
 
 constexpr float kBadgeInset = 8;
 
-Screen detail{"ccbitem/UIFriendSub1", "UIFriendSub1Layer"};
-Screen applicant{"ccbitem/UIFriendSub3", "UIFriendSub3Layer"};
-Screen search{"ccbitem/UIFriendSub4", "UIFriendSub4Layer"};
-Screen removal{"ccbitem/UIFriendSub5", "UIFriendSub5Layer"};
+Screen mUIFriendItemLayer{"ccbitem/UIFriendSub1", "UIFriendSub1Layer"};     // a friend or a stranger
+Screen mUIFriendAddItemLayer{"ccbitem/UIFriendSub3", "UIFriendSub3Layer"};  // an applicant
+Screen mUIFriendSearchLayer{"ccbitem/UIFriendSub4", "UIFriendSub4Layer"};
+Screen mUIFriendDeleteItemLayer{"ccbitem/UIFriendSub5", "UIFriendSub5Layer"};
 
 FriendEntry mUIFriendCurShowRoleInfo;
 Handle<engine::EditBox> mUISysFriendEditBox;
@@ -44,13 +44,16 @@ auto Closing(Screen& popup) {
 }
 
 void UISysFriendItemShow(const FriendEntry& role, bool is_friend) {
-  if (ShowForRole(detail, role)) detail.SetEnabled("UIFriendSub1BombBtn", LogicCanHelpFriendBoss(role));
-  detail.SetVisible("UIFriendSub1AddLayer", !is_friend);
-  detail.SetVisible("UIFriendSub1DeleteLayer", is_friend);
+  if (ShowForRole(mUIFriendItemLayer, role)) {
+    mUIFriendItemLayer.SetEnabled("UIFriendSub1BombBtn", LogicCanHelpFriendBoss(role));
+  }
+  mUIFriendItemLayer.SetVisible("UIFriendSub1AddLayer", !is_friend);
+  mUIFriendItemLayer.SetVisible("UIFriendSub1DeleteLayer", is_friend);
 }
 
 void UISysFriendDeleteItemShow(const FriendEntry& role) {
-  if (ShowForRole(removal, role)) removal.SetText("UIFriendSub5NameTTF", role.Name.value_or(""));
+  if (!ShowForRole(mUIFriendDeleteItemLayer, role)) return;
+  mUIFriendDeleteItemLayer.SetText("UIFriendSub5NameTTF", role.Name.value_or(""));
 }
 
 void UIFriendSub1BombClick() {
@@ -67,41 +70,45 @@ void UIFriendSub4SearchClick() {
   if (mUISysFriendEditBox->Value().empty()) return;
   SysNetSearchFriends(mUISysFriendEditBox->Value());
   NetLoadingShow();
-  search.Hide();
+  mUIFriendSearchLayer.Hide();
 }
 
 }  // namespace
 
 void InitFriendPopups() {
   mUIFriendCurShowRoleInfo = {};
-  detail.Bind({{"UIFriendSub1BombClick", UIFriendSub1BombClick},
-               {"UIFriendSub1DeleteClick", UIFriendSub1DeleteClick},
-               {"UIFriendSub1AddClick", Requesting(SysNetAddFriend, detail)},
-               {"UIFriendSub1CloseClick", UISysFriendItemHide}});
-  applicant.Bind({{"UIFriendSub3AcceptClick", Requesting(SysConfirmAddFriend, applicant)},
-                  {"UIFriendSub3RefuseClick", Requesting(SysNetRefuseFriendRequest, applicant)},
-                  {"UIFriendSub3CloseClick", Closing(applicant)}});
-  search.Bind(
-      {{"UIFriendSub4SearchClick", UIFriendSub4SearchClick}, {"UIFriendSub4CloseClick", Closing(search)}});
-  removal.Bind({{"UIFriendSub5ConfirmClick", Requesting(SysNetRemoveFriend, removal)},
-                {"UIFriendSub5CancleClick", Closing(removal)},
-                {"UIFriendSub5CloseClick", Closing(removal)}});
+  mUIFriendItemLayer.Bind({{"UIFriendSub1BombClick", UIFriendSub1BombClick},
+                           {"UIFriendSub1DeleteClick", UIFriendSub1DeleteClick},
+                           {"UIFriendSub1AddClick", Requesting(SysNetAddFriend, mUIFriendItemLayer)},
+                           {"UIFriendSub1CloseClick", UISysFriendItemHide}});
+  mUIFriendAddItemLayer.Bind(
+      {{"UIFriendSub3AcceptClick", Requesting(SysConfirmAddFriend, mUIFriendAddItemLayer)},
+       {"UIFriendSub3RefuseClick", Requesting(SysNetRefuseFriendRequest, mUIFriendAddItemLayer)},
+       {"UIFriendSub3CloseClick", Closing(mUIFriendAddItemLayer)}});
+  mUIFriendSearchLayer.Bind({{"UIFriendSub4SearchClick", UIFriendSub4SearchClick},
+                             {"UIFriendSub4CloseClick", Closing(mUIFriendSearchLayer)}});
+  mUIFriendDeleteItemLayer.Bind(
+      {{"UIFriendSub5ConfirmClick", Requesting(SysNetRemoveFriend, mUIFriendDeleteItemLayer)},
+       {"UIFriendSub5CancleClick", Closing(mUIFriendDeleteItemLayer)},
+       {"UIFriendSub5CloseClick", Closing(mUIFriendDeleteItemLayer)}});
 }
 
 void UISysMyFriendItemShow(const FriendEntry& role) { UISysFriendItemShow(role, /*is_friend=*/true); }
 
 void UISysFriendNearbyItemShow(const FriendEntry& role) { UISysFriendItemShow(role, /*is_friend=*/false); }
 
-void UISysFriendItemHide() { detail.Hide(); }
+void UISysFriendItemHide() { mUIFriendItemLayer.Hide(); }
 
 void UISysFriendAddItemShow(const FriendEntry& role) {
-  if (ShowForRole(applicant, role)) applicant.SetText("UIFriendSub3NameTTF", role.Name.value_or(""));
+  if (!ShowForRole(mUIFriendAddItemLayer, role)) return;
+  mUIFriendAddItemLayer.SetText("UIFriendSub3NameTTF", role.Name.value_or(""));
 }
 
 void UISysFriendSearchShow() {
-  if (!search.Show()) return;
-  const auto box = createWithSprite(*search.Node("UIFriendSub4NameImg"), gEditBoxFontSize, gEditBoxFontColor);
-  mUISysFriendEditBox = search.Node("UIFriendSub4Node")->AddChild(box);
+  if (!mUIFriendSearchLayer.Show()) return;
+  const Node& field = *mUIFriendSearchLayer.Node("UIFriendSub4NameImg");
+  Node& parent = *mUIFriendSearchLayer.Node("UIFriendSub4Node");
+  mUISysFriendEditBox = parent.AddChild(createWithSprite(field, gEditBoxFontSize, gEditBoxFontColor));
 }
 
 void AddFriendHead(Node& holder, const FriendEntry& role) {

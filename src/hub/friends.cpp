@@ -137,6 +137,8 @@ void TurnTo(enumFriendPage page) {
 
 // The slide. The menu leaves before the panel comes out, and returns after it has gone.
 
+void LogicFriendSetUIState(bool out) { state.panel_out = out; }
+
 void UISysFriendShow() {
   if (!MainPage()) return;
   if (!state.mUIFriendCurShowPage) {
@@ -150,11 +152,13 @@ void UISysFriendShow() {
 void friendOut() {
   if (!MainPage()) return;
   MainPage().Play("friendOut", "UISysFriendShow");
-  state.panel_out = true;
+  LogicFriendSetUIState(true);
 }
 
 void aMenuIn() {
-  if (!std::exchange(UIGameScene.mIsStretch, true)) MainPage().Play("aMenuIn", "UISysFriendHide");
+  if (UIGameScene.mIsStretch) return;
+  MainPage().Play("aMenuIn", "UISysFriendHide");
+  UIGameScene.mIsStretch = true;
 }
 
 // The answers
@@ -217,7 +221,7 @@ void OfferEntryPoints() {
 
 void InitFriends() {
   state = {};
-  OnMainPageRemoved([] { state.panel_out = false; });
+  OnMainPageRemoved([] { LogicFriendSetUIState(false); });
   Bind("UIFriendLayer", {{"UIFriendChooseClick", UIFriendChooseClick},
                          {"UIFriendMyfriendClick", [] { TurnTo(MY_FRIEND); }},
                          {"UIFriendAroundClick", [] { TurnTo(AROUND); }},
@@ -227,10 +231,12 @@ void InitFriends() {
 }
 
 void UIFriendChooseClick() {
-  if (std::exchange(state.panel_out, false)) {
+  if (state.panel_out) {
     MainPage().Play("friendIn", "aMenuIn");
-  } else if (std::exchange(UIGameScene.mIsStretch, false)) {
+    LogicFriendSetUIState(false);
+  } else if (UIGameScene.mIsStretch) {
     MainPage().Play("aMenuOut", "friendOut");
+    UIGameScene.mIsStretch = false;
   } else {
     friendOut();
   }
@@ -241,7 +247,7 @@ void UISysFriendHide() {
   ShowTabs(false);
   MainPage().SetVisible("FriendEmpty", false);
   std::exchange(state.FriendTableView, {})->RemoveFromParent();
-  state.panel_out = false;
+  LogicFriendSetUIState(false);
 }
 
 }  // namespace game
