@@ -40,7 +40,9 @@ struct ShopRow {
   int Sort = 0;
   int Item = 0;
   double Number = 0;
-  double Rebate = 0;
+  double Rebate = 0;  // the percentage of `Number` that is charged
+
+  double RebatedPrice() const { return Number * Rebate / 100; }
 };
 
 struct StageRow {

@@ -42,11 +42,11 @@ inline constexpr std::string_view gCaptureBossStr =
 // The proof item, the price, the two materials and the reward.
 inline constexpr std::string_view gCaptureBossTip1Str =
     "带上“{}”，就可以继续劝说英雄。\n"
-    "本次劝说花费{}，并消耗：\n"
+    "本次劝说花费{}，需要备齐：\n"
     "{}\n"
     "{}\n"
-    "劝说成功即可进入下一阶段，\n"
-    "并有资格领取{}。";
+    "劝说可以获得{}，\n"
+    "攒满即可进入下一阶段。";
 inline constexpr std::string_view gCaptureBossTip2Str =
     "恭喜，本阶段已经完成！\n"
     "下一阶段已经开启，\n"

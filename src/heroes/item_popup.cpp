@@ -16,7 +16,6 @@
 namespace game {
 namespace {
 
-constexpr double kFullRebate = 100;
 constexpr int kPaidInDiamonds = 1;  // a shop row's `Type`
 
 Screen mUIShopEquipLayer{"ccbitem/UIItemShopbuy", "UIItemShopEquipLayer"};
@@ -71,8 +70,7 @@ void UISysShopItemRefresh(const ShopRow& goods) {
   } else {
     DrawPlainGoods(goods, "增加经验", fmt::format("为您的英雄增加{}经验", reward->Num));
   }
-  mUIShopEquipLayer.SetText("UIItemShopbuyPriceTTF",
-                            "价格:" + NumberText(goods.Number * goods.Rebate / kFullRebate));
+  mUIShopEquipLayer.SetText("UIItemShopbuyPriceTTF", "价格:" + NumberText(goods.RebatedPrice()));
   if (goods.Type == kPaidInDiamonds) mUIShopEquipLayer.Node<Sprite>("Currency")->SetImage("mark_diamond.png");
 }
 

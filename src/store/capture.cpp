@@ -27,7 +27,7 @@ constexpr int kLastLevelPicture = 10;
 constexpr float kPortraitScale = 1.65F;
 constexpr int kCoverZ = 101;  // above a framed icon
 
-Screen capture{"ccbShop/UIBoss", "UIBossLayer"};
+Screen mUICaptureBossLayer{"ccbShop/UIBoss", "UIBossLayer"};
 struct State {
   std::vector<int> mUIAllBossIDS;
   int mCurShowBossIndex = 0;  // survives closing
@@ -71,7 +71,7 @@ void UIBossAutoFormula() {
 }
 
 void ReplaceBar(float percent) {
-  const auto picture = capture.Node<Sprite>("UIBossProgressImg");
+  const auto picture = mUICaptureBossLayer.Node<Sprite>("UIBossProgressImg");
   const auto trough = picture->Parent();
   if (const auto former = trough->ChildByTag(kProgressTag)) former->RemoveFromParent();
   trough->AddChild(CreateHorizontalProgressTimer(*picture, percent, picture->Position()))
@@ -85,16 +85,16 @@ std::string LevelBgIcon(int level) {
 
 void RefreshBar() {
   const int level = state.mUIBossCurLevel = LevelReached();
-  capture.SetEnabled("UIBossOPerateBtn3", level != 0);
+  mUICaptureBossLayer.SetEnabled("UIBossOPerateBtn3", level != 0);
   const auto row = RowAt(level != 0 ? level : 1);
   if (!row) return;
 
   const std::int64_t count = SysGetItemNum(row->PowerItem);
   const int maximum = row->CatapultPower;
   ReplaceBar(maximum > 0 ? 100 * static_cast<float>(count) / static_cast<float>(maximum) : 0);
-  capture.Emptied("UIBossLevelBgNode")->Add<Sprite>(LevelBgIcon(level));
-  capture.SetNumber("UIBossNumTTF", maximum);
-  capture.SetText("UIBossCurNumTTF", fmt::format("{}/{}", count, maximum));
+  mUICaptureBossLayer.Emptied("UIBossLevelBgNode")->Add<Sprite>(LevelBgIcon(level));
+  mUICaptureBossLayer.SetNumber("UIBossNumTTF", maximum);
+  mUICaptureBossLayer.SetText("UIBossCurNumTTF", fmt::format("{}/{}", count, maximum));
   if (maximum > 0 && count >= maximum) {
     SysBossItem2Show();
     UIBossAutoFormula();
@@ -102,12 +102,12 @@ void RefreshBar() {
 }
 
 void RefreshDetails() {
-  const auto portrait = capture.Emptied("UIBossHeroImg");
-  const auto figure = capture.Emptied("Captive");
+  const auto portrait = mUICaptureBossLayer.Emptied("UIBossHeroImg");
+  const auto figure = mUICaptureBossLayer.Emptied("Captive");
   const auto boss = SysGetItemInfo(ShownBoss());
-  capture.SetText("UIBossHeroNameTTF", boss ? boss->Name : "");
-  capture.SetNumber("UIBossHeroFightingTTF", SysGetFightByStaticID(ShownBoss()));
-  capture.SetText("UIBossHeroDescribeTTF1", boss ? boss->Describe : "");
+  mUICaptureBossLayer.SetText("UIBossHeroNameTTF", boss ? boss->Name : "");
+  mUICaptureBossLayer.SetNumber("UIBossHeroFightingTTF", SysGetFightByStaticID(ShownBoss()));
+  mUICaptureBossLayer.SetText("UIBossHeroDescribeTTF1", boss ? boss->Describe : "");
   if (!boss) return;
   AddFramedIcon(*portrait, boss->Lookface, boss->Quality, portrait->ContentSize().Centre())
       .SetScale(kPortraitScale);
@@ -158,7 +158,7 @@ void Attempt(catapultType kind) {
   }
 }
 
-void InviteFriends() {
+void UIBossOPerateClick3() {
   if (!isItemExistOnBag(friendBossItemID)) {
     ToastShow("缺少好友弹所需道具：" + SysGetItemInfo(friendBossItemID).value_or(ItemRow{}).Name);
   } else if (const auto row = RowAt(LevelReached())) {
@@ -173,8 +173,8 @@ void InviteFriendBossCallBack(int status) {
 void SysCaptureBossInit() {
   state.mUIAllBossIDS = AllBosses();
   state.prizes.clear();
-  capture.SetVisible("NoCaptives", state.mUIAllBossIDS.empty());
-  const auto holder = capture.Node("UIBossHeroLayer");
+  mUICaptureBossLayer.SetVisible("NoCaptives", state.mUIAllBossIDS.empty());
+  const auto holder = mUICaptureBossLayer.Node("UIBossHeroLayer");
   state.strip = holder->Add<engine::TableView>(
       holder->ContentSize(), engine::Direction::kHorizontal,
       engine::TableSource{.cell_size = gItemIconSize,
@@ -184,30 +184,30 @@ void SysCaptureBossInit() {
 }
 
 void SysCaptureBossShow() {
-  if (!capture.Show()) return;
+  if (!mUICaptureBossLayer.Show()) return;
   SysCaptureBossInit();
   SysUIBossRefresh();
 }
 
-void SysCaptureBossHide() { capture.Hide(); }
+void SysCaptureBossHide() { mUICaptureBossLayer.Hide(); }
 
 }  // namespace
 
 void InitCapture() {
   state = {};
-  capture.Bind({{"UIBossNextClick", [] { TurnPage(1, "已经是最后一页！"); }},
-                {"UIBossUpClick", [] { TurnPage(-1, "已经是第一页！"); }},
-                {"UIBossOPerateClick1", [] { Attempt(catapultType::GOLD); }},
-                {"UIBossOPerateClick2", [] { Attempt(catapultType::RMB); }},
-                {"UIBossOPerateClick3", InviteFriends},
-                {"UIBossCloseClick", SysCaptureBossHide},
-                {"UIBossMenuhelpClick", [] { PlayerGuideShow(PlayerGuideKey::Boss); }}});
+  mUICaptureBossLayer.Bind({{"UIBossNextClick", [] { TurnPage(1, "已经是最后一页！"); }},
+                            {"UIBossUpClick", [] { TurnPage(-1, "已经是第一页！"); }},
+                            {"UIBossOPerateClick1", [] { Attempt(catapultType::GOLD); }},
+                            {"UIBossOPerateClick2", [] { Attempt(catapultType::RMB); }},
+                            {"UIBossOPerateClick3", UIBossOPerateClick3},
+                            {"UIBossCloseClick", SysCaptureBossHide},
+                            {"UIBossMenuhelpClick", [] { PlayerGuideShow(PlayerGuideKey::Boss); }}});
   native::Offer("SysCaptureBossShow", SysCaptureBossShow);
   native::Offer("InviteFriendBossCallBack", InviteFriendBossCallBack);
 }
 
 void SysUIBossRefresh() {
-  if (!capture.Shown()) return;
+  if (!mUICaptureBossLayer.Shown()) return;
   RefreshBar();
   RefreshDetails();
   RefreshStrip();

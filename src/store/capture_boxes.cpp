@@ -15,8 +15,8 @@ namespace {
 
 enum class enumBossItemIndex { TAN = 1, RECEIVE };
 
-Screen question{"ccbitem/UIItemBoss1", "UIItemBoss1Layer"};
-Screen level_complete{"ccbitem/UIItemBoss2", "UIItemBoss2Layer"};
+Screen mUIBossItem1Layer{"ccbitem/UIItemBoss1", "UIItemBoss1Layer"};
+Screen mUIBossItem2Layer{"ccbitem/UIItemBoss2", "UIItemBoss2Layer"};
 int saveFormulaID = 0;
 
 // Whatever has no row is an empty text.
@@ -43,15 +43,15 @@ FormulaNames LogicGetLackItemNames(int formula_id) {
 
 // An open box keeps its formula along with its text.
 void SysBossItem1Show(enumBossItemIndex mode, std::string_view text, int formula_id) {
-  if (!question.Show()) return;
+  if (!mUIBossItem1Layer.Show()) return;
   saveFormulaID = formula_id;
-  question.SetText("UIItemBoss1TipTTF", text);
-  question.SetVisible("UIItemBoss1TanBtn", mode == enumBossItemIndex::TAN);
-  question.SetVisible("UIItemBoss1ReviceBtn", mode == enumBossItemIndex::RECEIVE);
+  mUIBossItem1Layer.SetText("UIItemBoss1TipTTF", text);
+  mUIBossItem1Layer.SetVisible("UIItemBoss1TanBtn", mode == enumBossItemIndex::TAN);
+  mUIBossItem1Layer.SetVisible("UIItemBoss1ReviceBtn", mode == enumBossItemIndex::RECEIVE);
 }
 
-void SysBossItem1Hide() { question.Hide(); }
-void SysBossItem2Hide() { level_complete.Hide(); }
+void SysBossItem1Hide() { mUIBossItem1Layer.Hide(); }
+void SysBossItem2Hide() { mUIBossItem2Layer.Hide(); }
 
 void SendSavedFormula() {
   SysBossItem1Hide();
@@ -63,10 +63,10 @@ void SendSavedFormula() {
 
 void InitCaptureBoxes() {
   saveFormulaID = 0;
-  question.Bind({{"UIItemBoss1TanClick", SendSavedFormula},
-                 {"UIItemBoss1ReviceClick", SendSavedFormula},
-                 {"UIItemBoss1CloseClick", SysBossItem1Hide}});
-  level_complete.Bind({{"UIItemBoss2CloseClick", SysBossItem2Hide}});
+  mUIBossItem1Layer.Bind({{"UIItemBoss1TanClick", SendSavedFormula},
+                          {"UIItemBoss1ReviceClick", SendSavedFormula},
+                          {"UIItemBoss1CloseClick", SysBossItem1Hide}});
+  mUIBossItem2Layer.Bind({{"UIItemBoss2CloseClick", SysBossItem2Hide}});
 }
 
 void SysBossShowStartTip(catapultType kind, const FlipHeroRow& row) {
@@ -94,7 +94,7 @@ void SysBossShowLackItemTip(int boss) {
 }
 
 void SysBossItem2Show() {
-  if (level_complete.Show()) level_complete.SetText("UIItemBoss2TipTTF", gCaptureBossTip2Str);
+  if (mUIBossItem2Layer.Show()) mUIBossItem2Layer.SetText("UIItemBoss2TipTTF", gCaptureBossTip2Str);
 }
 
 }  // namespace game

@@ -41,8 +41,8 @@ constexpr int kHighlightTag = 99;
 constexpr int kYieldSlot = 4;
 constexpr int kPlainQuality = 1;
 
-Screen room{"ccblogin/UIAlchemyRoom", "UIAlchemyRoomLayer"};
-Screen mask{"ccblogin/UIMask", ""};
+Screen mUICombineLayer{"ccblogin/UIAlchemyRoom", "UIAlchemyRoomLayer"};
+Screen mUICombineMaskLayer{"ccblogin/UIMask", ""};
 struct State {
   Rows<SynthesisRow> formulas;
   std::optional<SynthesisRow> selected;
@@ -50,10 +50,12 @@ struct State {
   Handle<engine::TableView> list;
 } state;
 
-Handle<Node> EmptiedSlot(int slot) { return room.Emptied(Numbered("UIAlchemyRoomGoodsNode{}", slot)); }
+Handle<Node> EmptiedSlot(int slot) {
+  return mUICombineLayer.Emptied(Numbered("UIAlchemyRoomGoodsNode{}", slot));
+}
 
 void SetSlotName(int slot, std::string_view name) {
-  room.SetText(Numbered("UIAlchemyRoomGoodsName{}", slot), name);
+  mUICombineLayer.SetText(Numbered("UIAlchemyRoomGoodsName{}", slot), name);
 }
 
 void RefreshUICombineItemIcon(int slot, int item_id) {
@@ -69,14 +71,15 @@ void ShowMaterials(const Materials& materials) {
 }
 
 void ShowPrice(int gold, int diamonds) {
-  room.SetNumber("UIAlchemyRoomgoldNumTTF", gold != 0 ? gold : diamonds);
-  room.SetVisible("gold_image", gold != 0);
-  room.SetVisible("gem_image", gold == 0);
+  mUICombineLayer.SetNumber("UIAlchemyRoomgoldNumTTF", gold != 0 ? gold : diamonds);
+  mUICombineLayer.SetVisible("gold_image", gold != 0);
+  mUICombineLayer.SetVisible("gem_image", gold == 0);
 }
 
 // Without a selection the button stays enabled, to say what is wrong.
 void RefreshUICombineMenu() {
-  room.SetEnabled("UIAlchemyRoomCombingBtn", !state.selected || LogicIsCombineEnable(*state.selected));
+  mUICombineLayer.SetEnabled("UIAlchemyRoomCombingBtn",
+                             !state.selected || LogicIsCombineEnable(*state.selected));
 }
 
 void RefreshUICombineAllIcon(const SynthesisRow& formula) {
@@ -84,7 +87,7 @@ void RefreshUICombineAllIcon(const SynthesisRow& formula) {
   ShowMaterials(MaterialsOf(formula));
   ShowPrice(formula.Money, formula.Rmb);
   RefreshUICombineMenu();
-  room.SetVisible("UIAlchemyRoomGoodsLayer4", false);
+  mUICombineLayer.SetVisible("UIAlchemyRoomGoodsLayer4", false);
 }
 
 struct YieldLook {
@@ -116,16 +119,16 @@ std::optional<YieldLook> LookOf(const RewardRow& yield) {
 std::optional<RewardRow> SelectedYield() { return state.selected ? YieldOf(*state.selected) : std::nullopt; }
 
 void RefreshUICombineAwardIcon() {
-  room.SetVisible("UIAlchemyRoomGoodsLayer4", true);
+  mUICombineLayer.SetVisible("UIAlchemyRoomGoodsLayer4", true);
   const auto holder = EmptiedSlot(kYieldSlot);
   const auto yield = SelectedYield();
   const auto look = yield ? LookOf(*yield) : std::nullopt;
-  room.SetVisible("YieldRays", look.has_value());
+  mUICombineLayer.SetVisible("YieldRays", look.has_value());
   if (!yield) SetSlotName(kYieldSlot, "");
   if (!look) return;
   AddFramedIcon(*holder, look->lookface, look->quality);
   SetSlotName(kYieldSlot, look->name);
-  room.Node("YieldRays")->SetColor(gQualityColor(look->quality));
+  mUICombineLayer.Node("YieldRays")->SetColor(gQualityColor(look->quality));
 }
 
 void RefreshUIEndCombine() {
@@ -141,7 +144,7 @@ void Highlight(Node& cell) {
   frame->SetTag(kHighlightTag);
 }
 
-void BuildRow(Node& cell, int index) {
+void SysCopyCombineItemInit(Node& cell, int index) {
   const SynthesisRow& formula = state.formulas.at(index);
   const bool ready = LogicIsCombineEnable(formula);
   const View row = View::Load("ccbitem/UIAlchemyRoomSub1", cell);
@@ -171,13 +174,13 @@ void UICombinePageInit() {
 
 void RefreshUICombine(mCombineIndex page) {
   for (const Tab& tab : kTabs) {
-    room.SetSelected(tab.button, tab.index == page);
+    mUICombineLayer.SetSelected(tab.button, tab.index == page);
     if (tab.index == page) state.formulas = SysGetSynthesisRowsBetweenIDs(tab.first_id, tab.last_id);
   }
   state.touchIdx.reset();
   state.list->Reload();
   state.list->ScrollToStart();
-  room.SetVisible("NoFormulas", state.formulas.empty());
+  mUICombineLayer.SetVisible("NoFormulas", state.formulas.empty());
   UICombinePageInit();
 }
 
@@ -189,64 +192,65 @@ void UIAlchemyRoomCombingClick() {
   }
 }
 
-void OnMaterialClick(int slot) {
+void UIAlchemyRoomGoodsClick(int slot) {
   if (!state.selected) return;
   if (const int item_id = MaterialsOf(*state.selected).at(slot - 1).item_id; item_id != 0)
     UISysCommonItemShow(item_id);
 }
 
-void OnYieldClick() {
+void UIAlchemyRoomGoodsClick4() {
   const auto yield = SelectedYield();
   if (yield && yield->Type == gRewardType::ITEMS) UISysBossAwardShow(yield->Num);
 }
 
 void RunCombineAction() {
-  mask.Show();
-  room.Play("EFFACT", "OnCombineActionOver");
+  mUICombineMaskLayer.Show();
+  mUICombineLayer.Play("EFFACT", "OnCombineActionOver");
 }
 
 void OnCombineActionOver() {
-  mask.Hide();
-  if (!room.Shown()) return;
+  mUICombineMaskLayer.Hide();
+  if (!mUICombineLayer.Shown()) return;
   RefreshUIEndCombine();
-  room.Root()->Play("Reveal");
+  mUICombineLayer.Root()->Play("Reveal");
 }
 
 // The steps of a capture are formulas too, so this answers both screens.
 void UICombineCallBack(int status) {
   if (status == SUCCESS_CODE) {
     SysUIBossRefresh();
-    if (room.Shown()) RunCombineAction();
+    if (mUICombineLayer.Shown()) RunCombineAction();
   } else {
     ToastShow(GetErrTips(status));
   }
   NetLoadingHide();
 }
 
-void SysCopyCombineHide() { room.Hide(); }
+void SysCopyCombineHide() { mUICombineLayer.Hide(); }
 
 }  // namespace
 
 void InitCombine() {
   state = {};
-  room.OnRemoved([] { state = {}; });
-  for (const Tab& tab : kTabs) room.Bind({{std::string(tab.click), [tab] { RefreshUICombine(tab.index); }}});
-  room.BindNumbered("UIAlchemyRoomGoodsClick{}", kMaterialSlots, OnMaterialClick);
-  room.Bind({{"UIAlchemyRoomGoodsClick4", OnYieldClick},
-             {"UIAlchemyRoomCombingClick", UIAlchemyRoomCombingClick},
-             {"UIAlchemyRoomCloseClick", SysCopyCombineHide}});
+  mUICombineLayer.OnRemoved([] { state = {}; });
+  for (const Tab& tab : kTabs)
+    mUICombineLayer.Bind({{std::string(tab.click), [tab] { RefreshUICombine(tab.index); }}});
+  mUICombineLayer.BindNumbered("UIAlchemyRoomGoodsClick{}", kMaterialSlots, UIAlchemyRoomGoodsClick);
+  mUICombineLayer.Bind({{"UIAlchemyRoomGoodsClick4", UIAlchemyRoomGoodsClick4},
+                        {"UIAlchemyRoomCombingClick", UIAlchemyRoomCombingClick},
+                        {"UIAlchemyRoomCloseClick", SysCopyCombineHide}});
   native::Offer("UICombineCallBack", UICombineCallBack);
   native::Offer("OnCombineActionOver", OnCombineActionOver);
 }
 
 void SysCopyCombineShow() {
-  if (!room.Show()) return;
-  const auto holder = room.Node("UIAlchemyRoomViewLayer");
+  if (!mUICombineLayer.Show()) return;
+  const auto holder = mUICombineLayer.Node("UIAlchemyRoomViewLayer");
   state.list = holder->Add<engine::TableView>(
       holder->ContentSize(), engine::Direction::kVertical,
       engine::TableSource{.cell_size = kRowSize,
                           .count = [] { return static_cast<int>(state.formulas.size()); },
-                          .build = BuildRow,
+                          .build = SysCopyCombineItemInit,
                           .tap = LogicCombineOnTouchCell});
   RefreshUICombine(mCombineIndex::DIAMOND);
 }

@@ -24,11 +24,11 @@ constexpr float kRareOutline = 2;
 constexpr engine::Color kRareOutlineColor{255, 243, 214};
 constexpr float kStarSpacing = 22;
 
-Screen single{"ccbbag/UIHeroEggAward", "UIHeroEggAwardLayer"};
-Screen ten{"ccbbag/UIHeroEggTenAward", "UIHeroEggTenAwardLayer"};
+Screen mUIHeroEggAwardLayer{"ccbbag/UIHeroEggAward", "UIHeroEggAwardLayer"};
+Screen mUIHeroEggTenAwardLayer{"ccbbag/UIHeroEggTenAward", "UIHeroEggTenAwardLayer"};
 
 // An id without a row is shown nameless, with the default icon.
-ItemRow ItemOf(int item_id) { return First(SysGetItemStatic(kItem.ID, item_id)).value_or(ItemRow{}); }
+ItemRow ItemOf(int item_id) { return SysGetItemInfo(item_id).value_or(ItemRow{}); }
 
 void FillSlot(const View& view, std::string_view placeholder, std::string_view label, const ItemRow& item) {
   const auto place = view.Node(placeholder);
@@ -47,15 +47,15 @@ void LightUp(Node& light, int quality) {
 void UISetBarShowData(EggType tier) {
   const auto& showcase = mShowBarEggItemID.at(static_cast<int>(tier) - 1);
   for (int slot = 1; slot <= kShowcaseSlots; ++slot) {
-    FillSlot(single, Numbered("UIHeroEggAwardEgg{}Img", slot), Numbered("UIHeroEggAwardEgg{}TTF", slot),
-             ItemOf(showcase[slot - 1]));
+    FillSlot(mUIHeroEggAwardLayer, Numbered("UIHeroEggAwardEgg{}Img", slot),
+             Numbered("UIHeroEggAwardEgg{}TTF", slot), ItemOf(showcase[slot - 1]));
   }
 }
 
 void ShowStars(int quality) {
   const int stars = std::clamp(quality, 1, kBestQuality);
   for (int star = 1; star <= kBestQuality; ++star) {
-    const auto node = single.Node(Numbered("Star{}", star));
+    const auto node = mUIHeroEggAwardLayer.Node(Numbered("Star{}", star));
     node->SetVisible(star <= stars);
     node->SetPosition({static_cast<float>(2 * star - stars - 1) * kStarSpacing / 2, 0});
   }
@@ -64,42 +64,44 @@ void ShowStars(int quality) {
 // A hero steps out in person and shows off once; anything else is held up as its icon.
 void Reveal(const ItemRow& item) {
   const bool in_person = item.Type == gItemType::HERO && engine::Skeleton::Exists(item.Lookface);
-  if (in_person) single.Emptied("Figure")->Add<engine::Skeleton>(item.Lookface)->Play("attack");
-  single.Root()->Play(in_person ? "RevealHero" : "RevealItem");
+  if (in_person) mUIHeroEggAwardLayer.Emptied("Figure")->Add<engine::Skeleton>(item.Lookface)->Play("attack");
+  mUIHeroEggAwardLayer.Root()->Play(in_person ? "RevealHero" : "RevealItem");
 }
 
 void UISetAwardData(const ItemRow& item) {
-  FillSlot(single, "UIHeroEggAwardAcquireEgg", "UIHeroEggAwardAcquireTTF", item);
-  LightUp(*single.Node("Aura"), item.Quality);
-  LightUp(*single.Node("Rays"), item.Quality);
+  FillSlot(mUIHeroEggAwardLayer, "UIHeroEggAwardAcquireEgg", "UIHeroEggAwardAcquireTTF", item);
+  LightUp(*mUIHeroEggAwardLayer.Node("Aura"), item.Quality);
+  LightUp(*mUIHeroEggAwardLayer.Node("Rays"), item.Quality);
   ShowStars(item.Quality);
   Reveal(item);
 }
 
 void UISetAwardTenData(int slot, const ItemRow& item) {
-  FillSlot(ten, Numbered("UIHeroEggAwardAcquireEgg{}", slot), Numbered("UIHeroEggAwardAcquireEgg{}TTF", slot),
-           item);
+  FillSlot(mUIHeroEggTenAwardLayer, Numbered("UIHeroEggAwardAcquireEgg{}", slot),
+           Numbered("UIHeroEggAwardAcquireEgg{}TTF", slot), item);
   const bool hero = item.Type == gItemType::HERO;
-  LightUp(*ten.Node(Numbered("Aura{}", slot)), item.Quality);
-  if (hero || item.Quality >= kRareQuality) LightUp(*ten.Node(Numbered("Rays{}", slot)), item.Quality);
-  ten.SetVisible(Numbered("HeroRibbon{}", slot), hero);
+  LightUp(*mUIHeroEggTenAwardLayer.Node(Numbered("Aura{}", slot)), item.Quality);
+  if (hero || item.Quality >= kRareQuality)
+    LightUp(*mUIHeroEggTenAwardLayer.Node(Numbered("Rays{}", slot)), item.Quality);
+  mUIHeroEggTenAwardLayer.SetVisible(Numbered("HeroRibbon{}", slot), hero);
 }
 
 void UIHeroEggAwardShow(EggType tier) {
-  if (single.Show()) UISetBarShowData(tier);
+  if (mUIHeroEggAwardLayer.Show()) UISetBarShowData(tier);
 }
 
-void UIHeroEggAwardHide() { single.Hide(); }
-void UIHeroEggAwardTenHide() { ten.Hide(); }
+void UIHeroEggAwardTenShow() { mUIHeroEggTenAwardLayer.Show(); }
+void UIHeroEggAwardHide() { mUIHeroEggAwardLayer.Hide(); }
+void UIHeroEggAwardTenHide() { mUIHeroEggTenAwardLayer.Hide(); }
 
 }  // namespace
 
 void InitEggAwards() {
-  single.Bind({{"UIHeroEggAwardCloseClick", UIHeroEggAwardHide},
-               {"UIHeroEggAwardEncoreClick", UIHeroEggAwardHide},
-               {"UIHeroEggAwardTenContinuousClick", UIHeroEggAwardHide}});
-  ten.Bind({{"UIHeroEggAwardCloseClick", UIHeroEggAwardTenHide},
-            {"UIHeroEggTenAwardEncoreClick", UIHeroEggAwardTenHide}});
+  mUIHeroEggAwardLayer.Bind({{"UIHeroEggAwardCloseClick", UIHeroEggAwardHide},
+                             {"UIHeroEggAwardEncoreClick", UIHeroEggAwardHide},
+                             {"UIHeroEggAwardTenContinuousClick", UIHeroEggAwardHide}});
+  mUIHeroEggTenAwardLayer.Bind({{"UIHeroEggAwardCloseClick", UIHeroEggAwardTenHide},
+                                {"UIHeroEggTenAwardEncoreClick", UIHeroEggAwardTenHide}});
 }
 
 void UIShowLotteryData(EggType tier, int item_id) {
@@ -108,7 +110,7 @@ void UIShowLotteryData(EggType tier, int item_id) {
 }
 
 void UIShowLotteryTenData(std::span<const int> item_ids) {
-  ten.Show();
+  UIHeroEggAwardTenShow();
   int slot = 0;
   for (const int item_id : item_ids) UISetAwardTenData(++slot, ItemOf(item_id));
 }

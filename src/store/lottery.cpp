@@ -42,7 +42,7 @@ struct ResultData {
   std::optional<std::string> ItemArray;
 };
 
-Screen lottery{"ccbbag/UIHeroEgg", "UIHeroEggLayer"};
+Screen mUISysHeroEggLayer{"ccbbag/UIHeroEgg", "UIHeroEggLayer"};
 struct State {
   EggType mCurrentSelected = EggType::EGG_LOW;
   bool IsRunAction = false;
@@ -53,20 +53,20 @@ struct State {
 std::optional<double> GetShopCostNumber(int shop_id) {
   const auto row = First(SysGetShopRows(kShop.ID, shop_id));
   if (!row) return std::nullopt;
-  return row->Number * row->Rebate / 100;
+  return row->RebatedPrice();
 }
 
 void SetEggCostInformation() {
   for (const Draw& draw : kDraws) {
     const int shop_id = static_cast<int>(draw.shop);
     if (const auto cost = GetShopCostNumber(shop_id))
-      lottery.SetText(Numbered("UIHeroEggGem{}NumTTF", shop_id), SysGetGoldChn(*cost));
+      mUISysHeroEggLayer.SetText(Numbered("UIHeroEggGem{}NumTTF", shop_id), SysGetGoldChn(*cost));
   }
 }
 
 void CmdButtonEggOpenColse(bool enabled) {
-  for (const Draw& draw : kDraws) lottery.SetEnabled(draw.button, enabled);
-  lottery.SetEnabled("UIHeroEggCloseBtn", enabled);
+  for (const Draw& draw : kDraws) mUISysHeroEggLayer.SetEnabled(draw.button, enabled);
+  mUISysHeroEggLayer.SetEnabled("UIHeroEggCloseBtn", enabled);
 }
 
 void ResetHeroEgg() {
@@ -76,7 +76,7 @@ void ResetHeroEgg() {
 }
 
 void PlayEgg(std::string_view timeline, std::string_view on_end) {
-  lottery.Play(Numbered(timeline, static_cast<int>(state.mCurrentSelected)), on_end);
+  mUISysHeroEggLayer.Play(Numbered(timeline, static_cast<int>(state.mCurrentSelected)), on_end);
   state.IsRunAction = true;
   CmdButtonEggOpenColse(false);
 }
@@ -111,8 +111,6 @@ void ExecuteReslut(const ResultData& result) {
 
 // Without an answer the draw has failed.
 void FinishDraw() {
-  if (!lottery.Shown()) return;
-  lottery.Root()->Play("Rest");
   CmdButtonEggOpenColse(true);
   ExecuteReslut(state.answer.value_or(ResultData{}));
   ResetHeroEgg();
@@ -128,7 +126,7 @@ void StartDraw(const Draw& draw) {
 }
 
 void UIHeroEggCallBack(int status, std::optional<std::string> items) {
-  if (!lottery.Shown()) return;
+  if (!mUISysHeroEggLayer.Shown()) return;
   Timers().Cancel(state.timeout);
   state.answer = {status, std::move(items)};
 }
@@ -142,7 +140,13 @@ void RunEggMoveActionCallBack() {
   }
 }
 
-void UISysHeroEggHide() { lottery.Hide(); }
+void RunEggOpenActionCallBack() {
+  if (!mUISysHeroEggLayer.Shown()) return;
+  mUISysHeroEggLayer.Root()->Play("Rest");
+  FinishDraw();
+}
+
+void UISysHeroEggHide() { mUISysHeroEggLayer.Hide(); }
 
 void UIHeroEggCloseClick() {
   UISysHeroEggHide();
@@ -153,16 +157,17 @@ void UIHeroEggCloseClick() {
 
 void InitLottery() {
   state = {};
-  lottery.OnRemoved(ResetHeroEgg);
-  for (const Draw& draw : kDraws) lottery.Bind({{std::string(draw.click), [draw] { StartDraw(draw); }}});
-  lottery.Bind({{"UIHeroEggCloseClick", UIHeroEggCloseClick}});
+  mUISysHeroEggLayer.OnRemoved(ResetHeroEgg);
+  for (const Draw& draw : kDraws)
+    mUISysHeroEggLayer.Bind({{std::string(draw.click), [draw] { StartDraw(draw); }}});
+  mUISysHeroEggLayer.Bind({{"UIHeroEggCloseClick", UIHeroEggCloseClick}});
   native::Offer("UIHeroEggCallBack", UIHeroEggCallBack);
   native::Offer("RunEggMoveActionCallBack", RunEggMoveActionCallBack);
-  native::Offer("RunEggOpenActionCallBack", FinishDraw);
+  native::Offer("RunEggOpenActionCallBack", RunEggOpenActionCallBack);
 }
 
 void UISysHeroEggShow() {
-  if (lottery.Show()) SetEggCostInformation();
+  if (mUISysHeroEggLayer.Show()) SetEggCostInformation();
 }
 
 }  // namespace game

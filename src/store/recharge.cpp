@@ -15,8 +15,8 @@ namespace {
 
 enum class kIapCode { FAIL = 0, SUCCESS = 1 };
 
-Screen recharge{"ccbShop/UIIap", "UIIAPLayer"};
-Screen confirm{"ccbbag/UIRecharge", "UIRechargeLayer"};
+Screen mUISysIapLayer{"ccbShop/UIIap", "UIIAPLayer"};
+Screen mPaymentConfirmLayer{"ccbbag/UIRecharge", "UIRechargeLayer"};
 
 struct State {
   int gnCurPayIndex = 0;              // the pack last tapped
@@ -24,8 +24,8 @@ struct State {
 } state;
 
 void RefreshUISysIap() {
-  recharge.SetNumber("UIIAPGemMoneyNum", SysGetMySelfGems());
-  recharge.SetNumber("UIIAPGoldMoneyNum", SysGetMySelfGold());
+  mUISysIapLayer.SetNumber("UIIAPGemMoneyNum", SysGetMySelfGems());
+  mUISysIapLayer.SetNumber("UIIAPGoldMoneyNum", SysGetMySelfGold());
 }
 
 void PaymentToPlatform(int pack) {
@@ -37,13 +37,15 @@ void PaymentToPlatform(int pack) {
 }
 
 void SysUIPaymentConfirmShow() {
-  if (!confirm.Show()) return;
+  if (!mPaymentConfirmLayer.Show()) return;
   if (!state.tPrices) state.tPrices = CatalogueOf(PaymentKind()).prices;
-  confirm.SetText("UIRechargeNum", fmt::format("{}元", state.tPrices->at(state.gnCurPayIndex - 1)));
-  confirm.Node<Sprite>("PackPicture")->SetImage(Numbered("ccbShop/pack{}.png", state.gnCurPayIndex));
+  mPaymentConfirmLayer.SetText("UIRechargeNum",
+                               fmt::format("{}元", state.tPrices->at(state.gnCurPayIndex - 1)));
+  mPaymentConfirmLayer.Node<Sprite>("PackPicture")
+      ->SetImage(Numbered("ccbShop/pack{}.png", state.gnCurPayIndex));
 }
 
-void SysUIPaymentConfirmHide() { confirm.Hide(); }
+void SysUIPaymentConfirmHide() { mPaymentConfirmLayer.Hide(); }
 
 void UIRechargeConfirmClick() {
   PaymentToPlatform(state.gnCurPayIndex);
@@ -55,7 +57,7 @@ void UIIAPBuyClick(int pack) {
   SysUIPaymentConfirmShow();
 }
 
-void UISysIapHide() { recharge.Hide(); }
+void UISysIapHide() { mUISysIapLayer.Hide(); }
 
 void UIIAPCloseClick() {
   UISysIapHide();
@@ -73,7 +75,7 @@ void RequestServerIapCallback(std::optional<kIapCode> code) {
   if (code == kIapCode::FAIL) ToastShow("很遗憾，购买失败");
   if (code == kIapCode::SUCCESS) {
     ToastShow("恭喜您，购买成功");
-    if (recharge.Shown()) recharge.Root()->Find<engine::Layout>("Packs")->Play("Paid");
+    if (mUISysIapLayer.Shown()) mUISysIapLayer.Root()->Find<engine::Layout>("Packs")->Play("Paid");
   }
   RefreshUISysIap();
 }
@@ -82,16 +84,16 @@ void RequestServerIapCallback(std::optional<kIapCode> code) {
 
 void InitRecharge() {
   state = {};
-  recharge.BindNumbered("UIIAPBuy{}Click", kPackCount, UIIAPBuyClick);
-  recharge.Bind({{"UIIAPCloseClick", UIIAPCloseClick}});
-  confirm.Bind({{"UIRechargeConfirmClick", UIRechargeConfirmClick},
-                {"UIRechargeCancelClick", SysUIPaymentConfirmHide}});
+  mUISysIapLayer.BindNumbered("UIIAPBuy{}Click", kPackCount, UIIAPBuyClick);
+  mUISysIapLayer.Bind({{"UIIAPCloseClick", UIIAPCloseClick}});
+  mPaymentConfirmLayer.Bind({{"UIRechargeConfirmClick", UIRechargeConfirmClick},
+                             {"UIRechargeCancelClick", SysUIPaymentConfirmHide}});
   native::Offer("RequestAppStoreCallBack", RequestAppStoreCallBack);
   native::Offer("RequestServerIapCallback", RequestServerIapCallback);
 }
 
 void UISysIapShow() {
-  if (recharge.Show(CatalogueOf(PaymentKind()).layout)) RefreshUISysIap();
+  if (mUISysIapLayer.Show(CatalogueOf(PaymentKind()).layout)) RefreshUISysIap();
 }
 
 }  // namespace game

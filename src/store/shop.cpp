@@ -24,29 +24,29 @@ constexpr engine::Color kNameColor{0, 252, 255};
 constexpr Vec2 kNamePosition{0, 50};
 constexpr engine::Size kNameView{100, 25};
 
-Screen shop{"ccbShop/UIShop", "UIAccountShopLayer"};
+Screen mUISysShopLayer{"ccbShop/UIShop", "UIAccountShopLayer"};
 // The `Shop` row that each button sells, by the button's tag.
 std::map<int, int> goods_by_tag;
 
 void UIResetShopItem() {
   for (int slot = 1; slot <= kSlots; ++slot) {
-    shop.Emptied(Numbered("UIAccountGoods{}Node", slot));
-    shop.SetText(Numbered("UIAccountGoods{}CoinTTF", slot), "未上架");
+    mUISysShopLayer.Emptied(Numbered("UIAccountGoods{}Node", slot));
+    mUISysShopLayer.SetText(Numbered("UIAccountGoods{}CoinTTF", slot), "未上架");
   }
   goods_by_tag.clear();
 }
 
 void FillSlot(int slot, const ShopRow& goods, bool for_diamonds) {
-  const auto holder = shop.Node(Numbered("UIAccountGoods{}Node", slot));
+  const auto holder = mUISysShopLayer.Node(Numbered("UIAccountGoods{}Node", slot));
   holder->AddChild(CreateSpriteIcon(IconName(goods.Lookface)), kIconZ);
   const auto name = engine::Make<Label>(goods.Name, kNameSize);
   name->SetColor(kNameColor);
   holder->AddChild(CreateScrollNode(name, kNamePosition, kNameView));
-  shop.SetText(Numbered("UIAccountGoods{}CoinTTF", slot),
-               SysGetGoldChn(goods.Number) + (for_diamonds ? "钻石" : "金币"));
+  mUISysShopLayer.SetText(Numbered("UIAccountGoods{}CoinTTF", slot),
+                          SysGetGoldChn(goods.Number) + (for_diamonds ? "钻石" : "金币"));
 
-  const auto gem_button = shop.Node(Numbered("UIShopGem{}Btn", slot));
-  const auto gold_button = shop.Node(Numbered("UIShopGold{}Btn", slot));
+  const auto gem_button = mUISysShopLayer.Node(Numbered("UIShopGem{}Btn", slot));
+  const auto gold_button = mUISysShopLayer.Node(Numbered("UIShopGold{}Btn", slot));
   gem_button->SetVisible(for_diamonds);
   gold_button->SetVisible(!for_diamonds);
   goods_by_tag[(for_diamonds ? gem_button : gold_button)->Tag()] = goods.ID;
@@ -60,7 +60,7 @@ void RefreshUISysShop(kShopType kind) {
 }
 
 void UIShopSetMode(kShopType kind) {
-  SelectOneOf(shop, {"UIShopDiamondsBtn", "UIShopGoldCoinBtn", "UIShopGroceriesBtn"},
+  SelectOneOf(mUISysShopLayer, {"UIShopDiamondsBtn", "UIShopGoldCoinBtn", "UIShopGroceriesBtn"},
               static_cast<int>(kind) - 1);
 }
 
@@ -70,8 +70,8 @@ void ShowTab(kShopType kind) {
 }
 
 void UIShopUpdateMoney() {
-  shop.SetNumber("UIShopUserDiamondTTF", SysGetMySelfGems());
-  shop.SetNumber("UIShopUserGoldTTF", SysGetMySelfGold());
+  mUISysShopLayer.SetNumber("UIShopUserDiamondTTF", SysGetMySelfGems());
+  mUISysShopLayer.SetNumber("UIShopUserGoldTTF", SysGetMySelfGold());
 }
 
 void UIAccountGoodsClick(int tag) {
@@ -79,7 +79,7 @@ void UIAccountGoodsClick(int tag) {
     UISysShopBuyItemShow(goods->second);
 }
 
-void UISysShopHide() { shop.Hide(); }
+void UISysShopHide() { mUISysShopLayer.Hide(); }
 
 void UIAccountShopCloseClick() {
   UISysShopHide();
@@ -89,7 +89,7 @@ void UIAccountShopCloseClick() {
 void UIShopBuyCallBack(int status) {
   if (Succeeded(status)) {
     ToastShow("购买成功！");
-    if (shop.Shown()) shop.Root()->Play("Sold");
+    if (mUISysShopLayer.Shown()) mUISysShopLayer.Root()->Play("Sold");
   }
   UIShopUpdateMoney();
 }
@@ -99,17 +99,17 @@ void UIShopBuyCallBack(int status) {
 void InitShop() {
   goods_by_tag.clear();
   for (int slot = 1; slot <= kSlots; ++slot) {
-    shop.Bind({{Numbered("UIAccountGoods{}Click", slot), UIAccountGoodsClick}});
+    mUISysShopLayer.Bind({{Numbered("UIAccountGoods{}Click", slot), UIAccountGoodsClick}});
   }
-  shop.Bind({{"UIShopGoldCoinClick", [] { ShowTab(kShopType::GoldCoin); }},
-             {"UIShopDiamondsClick", [] { ShowTab(kShopType::Diamonds); }},
-             {"UIShopGroceriesClick", [] { ShowTab(kShopType::Groceries); }},
-             {"UIAccountShopCloseClick", UIAccountShopCloseClick}});
+  mUISysShopLayer.Bind({{"UIShopGoldCoinClick", [] { ShowTab(kShopType::GoldCoin); }},
+                        {"UIShopDiamondsClick", [] { ShowTab(kShopType::Diamonds); }},
+                        {"UIShopGroceriesClick", [] { ShowTab(kShopType::Groceries); }},
+                        {"UIAccountShopCloseClick", UIAccountShopCloseClick}});
   native::Offer("UIShopBuyCallBack", UIShopBuyCallBack);
 }
 
 void UISysShopShow() {
-  if (!shop.Show()) return;
+  if (!mUISysShopLayer.Show()) return;
   ShowTab(kShopType::GoldCoin);
   UIShopUpdateMoney();
 }

@@ -52,7 +52,9 @@ Answer Verify(Turn& turn, int pack, const std::string& receipt) {
 std::string RecordReceipt(Database& db, RoleId role, int reward_id, std::uint64_t secret) {
   if (GroupOf(reward_id) == 0) return {};
   const std::int64_t serial = db.Number("SELECT count(*) FROM receipts");
-  std::string token = Digest(std::to_string(secret) + ':' + std::to_string(serial));
+  // A JSON text, like the receipts of a real store.
+  std::string token =
+      R"({"sandbox":")" + Digest(std::to_string(secret) + ':' + std::to_string(serial)) + "\"}";
   db.Run("INSERT INTO receipts (token, role, reward) VALUES (?, ?, ?)", {token, role, reward_id});
   return token;
 }
