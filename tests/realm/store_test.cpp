@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "realm/fixture.h"
 #include "realm/inventory.h"
 
@@ -101,6 +103,7 @@ TEST_F(Store, AReceiptIsHonouredOnceForItsRoleAndPack) {
   const auto other = Connect();
   other->Join("Bob");
   const std::string receipt = me.realm.IssueReceipt(100002);
+  EXPECT_TRUE(nlohmann::json::accept(receipt));
   EXPECT_NE(other->realm.IssueReceipt(100002), receipt);
   EXPECT_EQ(me.realm.IssueReceipt(1060), "");
   ExpectRefused(*other, {{"CSysNetPayment", {2, receipt}, Status::Failed}});
