@@ -29,6 +29,7 @@ void SysBagShowSouls();
 void SysBagShowInlay();
 void LogicConfirmStrengthen(const UnitId& equipment, gItemType type, int level);
 void LogicConfirmCultivate(int shop_id, const UnitId& hero);
+void ForgetCultivationRequests();
 // The item-information popup: to look, to buy, and to claim a capture award.
 void UISysCommonItemShow(int item_id);
 void UISysShopBuyItemShow(int shop_id);

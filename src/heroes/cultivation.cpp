@@ -133,6 +133,11 @@ void LogicConfirmCultivate(int shop_id, const UnitId& hero) {
   SysNetCultivate(shop_id, hero);
 }
 
+void ForgetCultivationRequests() {
+  state.rolling.clear();
+  state.saving.clear();
+}
+
 void UISysBagCultivateShow() {
   state.pane = SysBagAddLeftItem("ccbitem/UIItemCultivate");
   AddBagHeroStrip(*state.pane.Node("UIItemCultivateHeroLayer"));

@@ -15,6 +15,7 @@
 #include "hub/modules.h"
 #include "hub/settings_screen.h"
 #include "hub/sign_in.h"
+#include "hub/task_requests.h"
 #include "hub/task_rows.h"
 #include "hub/task_screen.h"
 #include "hub/world_map.h"
@@ -74,6 +75,9 @@ void MainPageHide() {
 }
 
 void EnterGame() {
+  // What was asked over an earlier connection will never be answered.
+  ForgetCultivationRequests();
+  ForgetTaskRequests();
   SysClearScreen();
   MainPageShow();
   SysNetDailyLoginInfo();

@@ -65,4 +65,6 @@ void HandInTask(const TaskEntry& entry) {
   NetLoadingShow();
 }
 
+void ForgetTaskRequests() { unanswered = {}; }
+
 }  // namespace game

@@ -191,6 +191,16 @@ TEST_F(Bag, ARollAndItsSaveBelongToTheHeroOfTheRequest) {
   EXPECT_THAT(game.Sent(), IsEmpty());
 }
 
+TEST_F(Bag, ARollLostWithTheConnectionDoesNotTakeTheNextAnswer) {
+  const std::string roll = "tap UIItemCultivateGoldCultureClick\ntap UIGameTipConfirmClick\n";
+  Open({{1, kMonk}, {2, kFox}});
+  game.Do("tap UIBagFosterClick\n" + roll + "call ConnectEnterGameCallback [1]\nwait 1");
+  game.Do("tap UIItemMenuSystemHeroClick\ntap UIBagFosterClick");
+  TapHero(1);
+  game.Do(roll + "call UICultivateCallBack [1, 30]");
+  EXPECT_EQ(Game::Text("UIItemCurCultivate1TTF"), "+30");
+}
+
 TEST_F(Bag, AChosenGemWaitsForAnEquipmentAndIsUsedUpByAsking) {
   Open({{1, kMonk}, {.id = 10, .item = kSword, .wearer = 1, .gem = kGem}, {11, kGem, 101}});
   const auto choose_gem = [&] {

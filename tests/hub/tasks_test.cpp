@@ -100,6 +100,14 @@ TEST_F(Tasks, AnAnswerActsOnTheTaskOfItsRequest) {
   EXPECT_THAT(GetFinishNotCommitTaskList(), ElementsAre(Key(kHunt)));
 }
 
+TEST_F(Tasks, AHandInLostWithTheConnectionDoesNotTakeTheNextAnswer) {
+  Deliver({{kHunt}, {kDaily}});
+  WinAgainst({kBoar, kBoar, kBoar});
+  game.Do("tap UITaskPromptClick 1\ntap UITaskAwardClick\ncall ConnectEnterGameCallback [1]\nwait 1");
+  game.Do("tap UITaskPromptClick 1\ntouch 180 245\ntap UITaskAwardClick\ncall UICommitTaskCallBack [1]");
+  EXPECT_THAT(GetFinishNotCommitTaskList(), ElementsAre(Key(kHunt)));
+}
+
 TEST_F(Tasks, TheScreenShowsTheSelectedTaskAndActsOnIt) {
   Deliver({});
   game.Do("tap UIItemMenuFunctionTaskClick\nwait 0.3");
