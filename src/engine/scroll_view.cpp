@@ -96,18 +96,21 @@ void ScrollView::Enter(State state) {
   SetTicking(state == State::kDragging || state == State::kGliding);
 }
 
+// Both ends are converted now, so that a view sliding or growing under a still finger is not dragged.
+Vec2 ScrollView::FingerTravel(Vec2 point) const { return ToLocal(point) - ToLocal(finger_); }
+
 void ScrollView::TouchBegan(Vec2 point) {
   may_tap_ = std::abs(velocity_) < kFastestTappable;
-  finger_ = ToLocal(point);
+  finger_ = point;
   Enter(State::kPressed);
 }
 
 bool ScrollView::TouchMoved(Vec2 point) {
-  const Vec2 move = ToLocal(point) - finger_;
+  const Vec2 move = FingerTravel(point);
   if (state_ == State::kPressed) DecideDrag(move);
   if (state_ != State::kDragging) return false;
 
-  finger_ = finger_ + move;
+  finger_ = point;
   dragged_ += Along(move);
   const float from = Distance();
   const float to = from + Along(move);
@@ -128,8 +131,7 @@ void ScrollView::DecideDrag(Vec2 move) {
 }
 
 void ScrollView::TouchEnded(Vec2 point) {
-  const bool tapped =
-      state_ == State::kPressed && may_tap_ && (ToLocal(point) - finger_).Length() < kDragThreshold;
+  const bool tapped = state_ == State::kPressed && may_tap_ && FingerTravel(point).Length() < kDragThreshold;
   CancelTouch();
   if (tapped && Showing()) Tapped(point);
 }

@@ -69,6 +69,7 @@ class ScrollView : public Control {
   void MoveTo(float distance);
   void Resized(float distance);
   void Enter(State state);
+  Vec2 FingerTravel(Vec2 point) const;
   void DecideDrag(Vec2 move);
   void Release();
   void GlideTo(float distance, float stiffness);
@@ -77,7 +78,7 @@ class ScrollView : public Control {
   Direction direction_;
   Ref<Node> container_;
   State state_ = State::kResting;
-  Vec2 finger_;        // in the view, when it last moved the content or went down
+  Vec2 finger_;        // on the screen, when it last moved the content or went down
   float dragged_ = 0;  // since the last frame
   float velocity_ = 0;
   float target_ = 0;

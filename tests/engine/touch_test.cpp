@@ -116,6 +116,15 @@ TEST_F(TouchTest, ADragAcrossAListNeitherScrollsNorTaps) {
   EXPECT_THAT(events, ElementsAre("early"));
 }
 
+TEST_F(TouchTest, AListThatMovesUnderAStillFingerIsTappedAndNotDragged) {
+  const auto table = AddTable();
+  stage.TouchBegan({50, 175});
+  table->SetPosition({0, 20});
+  stage.TouchMoved({50, 175});
+  stage.TouchEnded({50, 175});
+  EXPECT_THAT(events, ElementsAre("0"));
+}
+
 TEST_F(TouchTest, AListCoastsAfterAFlickAndSpringsBackFromItsEnd) {
   const auto table = AddTable();
   const Vec2 start = table->Offset();
