@@ -12,6 +12,7 @@ namespace engine {
 namespace {
 
 constexpr Color kDefaultInk{58, 32, 19};
+constexpr float kPlaceholderOpacity = 0.5F;  // so that it does not pass for typed text
 constexpr float kPadding = 8;
 constexpr float kCaretWidth = 1.5F;
 constexpr float kBlinkSeconds = 0.5F;
@@ -185,7 +186,9 @@ void EditBox::Draw(Canvas& canvas, const Pen& pen) const {
   canvas.Clipped(pen, {kPadding / 2, 0, box.width - kPadding, box.height}, [&] {
     const std::u32string& text = shown_.empty() ? placeholder_ : shown_;
     const Rect line{GapX(0), (box.height - size) / 2, Ems(text) * size, size};
-    canvas.Text(pen, text, line, shown_.empty() ? placeholder_color_ : GetColor());
+    Pen ink = pen;
+    if (shown_.empty()) ink.opacity *= kPlaceholderOpacity;
+    canvas.Text(ink, text, line, shown_.empty() ? placeholder_color_ : GetColor());
     DrawCaret(canvas, pen);
   });
   Node::Draw(canvas, pen);

@@ -157,6 +157,7 @@ void AddLog(Node& parent) {
   const Node& area = *mUISysChatLayer.Node("UIChatScrollViewLayer");
   state.mUIChatScrollView = parent.Add<engine::ScrollView>(area.ContentSize(), engine::Direction::kVertical);
   state.mUIChatScrollView->SetPosition(area.Position());
+  state.mUIChatScrollView->SetScale(area.Scale());
   state.mUIChatScrollView->Container().Add<Node>()->SetTag(kLinesTag);
 }
 

@@ -64,6 +64,8 @@ void SetEggCostInformation() {
   }
 }
 
+void ShowPurse() { mUISysHeroEggLayer.SetNumber("EggPurse", SysGetMySelfGems()); }
+
 void CmdButtonEggOpenColse(bool enabled) {
   for (const Draw& draw : kDraws) mUISysHeroEggLayer.SetEnabled(draw.button, enabled);
   mUISysHeroEggLayer.SetEnabled("UIHeroEggCloseBtn", enabled);
@@ -112,6 +114,7 @@ void ExecuteReslut(const ResultData& result) {
 // Without an answer the draw has failed.
 void FinishDraw() {
   CmdButtonEggOpenColse(true);
+  ShowPurse();
   ExecuteReslut(state.answer.value_or(ResultData{}));
   ResetHeroEgg();
 }
@@ -167,7 +170,9 @@ void InitLottery() {
 }
 
 void UISysHeroEggShow() {
-  if (mUISysHeroEggLayer.Show()) SetEggCostInformation();
+  if (!mUISysHeroEggLayer.Show()) return;
+  SetEggCostInformation();
+  ShowPurse();
 }
 
 }  // namespace game
