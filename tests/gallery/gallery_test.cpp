@@ -128,11 +128,12 @@ void FurtherPages(Tour tour) {
   tour.Inspect("sign_in_later", "tap UISignInGetClick\nwait 4\ntap UIItemMenuActiveRewardClick");
   tour.Do("tap UISignInCloseClick\ntap UIItemMenuActivePathClick\ntap UICopy1Click");
   tour.Inspect("sweep_result", "tap UIStageItemSweepClick 10\ntap UIMopupClick\nwait 8");
-  tour.Inspect("marquee", R"(tap UIMopupCloseClick
+  tour.Do(R"(tap UIMopupCloseClick
 tap UIStageCloseClick
 tap UICopyCloseClick
 call UIChatCallBack [1, 0, "", "恭喜青衣客获得了龙女沧澜！"]
-wait 2)");
+wait 3)");
+  tour.Snap("marquee");
 }
 
 // Where the lists are still empty.
