@@ -124,7 +124,7 @@ void FurtherPages(Tour tour) {
   tour.Inspect("bag_cultivation_rolled", "tap UIGameTipConfirmClick\nwait 3");
   tour.Do("tap UIItemCultivateSaveClick\nwait 4\ntap UIBagMenuCloseClick\ntap UIItemMenuSystemCombingClick");
   tour.Inspect("combining_result", "tap UIAlchemyRoomEquipmentClick\ntap UIAlchemyRoomCombingClick\nwait 3");
-  tour.Do("tap UIAlchemyRoomCloseClick\nskip 260000\ntap UIItemMenuActiveRewardClick\nwait 0.2");
+  tour.Do("tap UIAlchemyRoomCloseClick\nskip 260000\ncall ConnectEnterGameCallback [1]\nwait 0.5");
   tour.Inspect("sign_in_later", "tap UISignInGetClick\nwait 4\ntap UIItemMenuActiveRewardClick");
   tour.Do("tap UISignInCloseClick\ntap UIItemMenuActivePathClick\ntap UICopy1Click");
   tour.Inspect("sweep_result", "tap UIStageItemSweepClick 10\ntap UIMopupClick\nwait 8");
