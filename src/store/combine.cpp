@@ -82,6 +82,11 @@ void RefreshUICombineMenu() {
                              !state.selected || LogicIsCombineEnable(*state.selected));
 }
 
+void ShowPurse() {
+  mUICombineLayer.SetNumber("GoldPurse", SysGetMySelfGold());
+  mUICombineLayer.SetNumber("DiamondPurse", SysGetMySelfGems());
+}
+
 void RefreshUICombineAllIcon(const SynthesisRow& formula) {
   state.selected = formula;
   ShowMaterials(MaterialsOf(formula));
@@ -134,6 +139,7 @@ void RefreshUICombineAwardIcon() {
 void RefreshUIEndCombine() {
   RefreshUICombineAwardIcon();
   ShowMaterials({});
+  ShowPurse();
   RefreshUICombineMenu();
   state.list->Reload();
 }
@@ -252,6 +258,7 @@ void SysCopyCombineShow() {
                           .count = [] { return static_cast<int>(state.formulas.size()); },
                           .build = SysCopyCombineItemInit,
                           .tap = LogicCombineOnTouchCell});
+  ShowPurse();
   RefreshUICombine(mCombineIndex::DIAMOND);
 }
 
