@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kCellFrameTag = 11;
 constexpr Vec2 kCellFrameCorner{-3, -3};
+constexpr int kRibbonZ = 1;  // over the frame, whose glow would wash it out
 
 struct Strip {
   std::vector<UnitId> data;
@@ -61,7 +62,9 @@ void BuildCell(Node& cell, int index) {
     cell.AddChild(CreateSpriteIcon(IconName(hero->Lookface)))
         ->SetPosition(background->ContentSize().Centre());
   }
-  if (InFormation(Find(gBagHero, id))) View::Load("ccbitem/UIHeroInFormation", cell);
+  if (InFormation(Find(gBagHero, id))) {
+    View::Load("ccbitem/UIHeroInFormation", cell).Root()->SetZOrder(kRibbonZ);
+  }
   if (index == BagHeroTableView.touchIdx) AddSelectionFrame(cell);
 }
 
