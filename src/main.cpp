@@ -40,9 +40,11 @@ void Play(const local::Options& options) {
   sdl::Window window(font, "隼符传 Kestrune");
   engine::Stage stage(local::ResourceFolders(), font);
   if (const auto icon = stage.GetAssets().Locate("icon.png")) window.SetIcon(*icon);
-  const std::unique_ptr<local::Layer> layer = local::OpenLayer(options, window);
-  game::StartUp(*layer, SystemSeed());
-  window.Run(stage);
+  std::unique_ptr<local::Layer> layer;
+  window.Run(stage, [&] {
+    layer = local::OpenLayer(options, window);
+    game::StartUp(*layer, SystemSeed());
+  });
 }
 
 int Run(int argc, char** argv) {

@@ -10,6 +10,19 @@ using engine::Vec2;
 namespace {
 
 constexpr float kMaskFeather = 1.25f;
+// With more of the window changed, showing the copy costs more than it saves.
+constexpr double kLargestPatchedShare = 0.75;
+
+int AreaOf(std::span<const SDL_Rect> rects) {
+  int area = 0;
+  for (const SDL_Rect& rect : rects) area += rect.w * rect.h;
+  return area;
+}
+
+SDL_Rect Intersection(SDL_Rect a, SDL_Rect b) {
+  SDL_Rect both{};
+  return SDL_IntersectRect(&a, &b, &both) ? both : SDL_Rect{};
+}
 
 bool IsSoftware(SDL_Renderer* renderer) {
   SDL_RendererInfo info{};
@@ -45,96 +58,93 @@ std::array<Vertex, 4> Vertices(const Quad& quad) {
 
 }  // namespace
 
-Canvas::Canvas(SDL_Renderer* renderer) : renderer_(renderer), whole_pixels_only_(IsSoftware(renderer)) {}
+Canvas::Canvas(SDL_Renderer* renderer) : renderer_(renderer), is_software_(IsSoftware(renderer)) {}
 
 void Canvas::Begin(SDL_Rect area) {
-  clips_.assign(1, area);
+  SDL_Rect window{};
+  SDL_GetRendererOutputSize(renderer_, &window.w, &window.h);
+  if (!SDL_RectEquals(&window, &window_)) copy_.reset();
+  window_ = window;
+  clips_.assign(1, Intersection(window_, area));
   masks_.clear();
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
-  SDL_RenderClear(renderer_);
+  mesh_.Clear();
 }
 
 void Canvas::Draw(Quad quad) {
-  if (IsClippedAway(quad)) return;
-  if (whole_pixels_only_) AlignToPixels(quad);
-  if (quad.texture != texture_ || quad.blend != blend_) {
-    Flush();
-    texture_ = quad.texture;
-    blend_ = quad.blend;
-  }
+  if (is_software_) AlignToPixels(quad);
+  const Mesh::Material material{quad.texture, quad.blend, clips_.back()};
   if (masks_.empty()) {
-    Append(Vertices(quad), quad.color);
+    mesh_.Add(material, Vertices(quad), quad.color);
   } else {
-    AppendMasked(Vertices(quad), quad.color);
+    AddMasked(material, Vertices(quad), quad.color);
   }
 }
 
-void Canvas::End() { Flush(); }
+void Canvas::End() {
+  // The software renderer shifts a stretched picture when it clips it, so patches would show their seams.
+  if (is_software_) return PaintWindow();
 
-void Canvas::PushClip(SDL_Rect rect) {
-  Flush();
-  SDL_Rect both{};
-  clips_.push_back(SDL_IntersectRect(&clips_.back(), &rect, &both) ? both : SDL_Rect{});
+  damage_.BeginFrame({window_.w, window_.h});
+  mesh_.Report(damage_);
+  const std::vector<SDL_Rect> changes = damage_.Changes();
+  if (AreaOf(changes) > kLargestPatchedShare * window_.w * window_.h || !PrepareCopy()) return PaintWindow();
+  PaintThroughCopy(copy_is_current_ ? changes : std::vector{window_});
 }
+
+void Canvas::PushClip(SDL_Rect rect) { clips_.push_back(Intersection(clips_.back(), rect)); }
 
 void Canvas::PopClip() {
-  Flush();
   if (clips_.size() > 1) clips_.pop_back();
 }
 
 void Canvas::PushMask(const Outline& outline) {
-  masks_.emplace_back(outline, whole_pixels_only_ ? 0 : kMaskFeather);
+  masks_.emplace_back(outline, is_software_ ? 0 : kMaskFeather);
 }
 
 void Canvas::PopMask() {
   if (!masks_.empty()) masks_.pop_back();
 }
 
-bool Canvas::IsClippedAway(const Quad& quad) const {
-  const SDL_Rect& clip = clips_.back();
-  const auto [left, right] = std::ranges::minmax(quad.corners, {}, &Vec2::x);
-  const auto [top, bottom] = std::ranges::minmax(quad.corners, {}, &Vec2::y);
-  const bool overlaps = right.x > static_cast<float>(clip.x) &&
-                        left.x < static_cast<float>(clip.x + clip.w) &&
-                        bottom.y > static_cast<float>(clip.y) && top.y < static_cast<float>(clip.y + clip.h);
-  return SDL_RectEmpty(&clip) || !overlaps;
-}
-
-void Canvas::AppendMasked(std::span<const Vertex> polygon, engine::Color color) {
+void Canvas::AddMasked(const Mesh::Material& material, std::span<const Vertex> polygon, engine::Color color) {
   std::vector<Polygon> pieces{Polygon(polygon.begin(), polygon.end())};
   for (const Mask& mask : masks_) {
     std::vector<Polygon> showing;
     for (const Polygon& piece : pieces) mask.Cut(piece, showing);
     pieces = std::move(showing);
   }
-  for (const Polygon& piece : pieces) Append(piece, color);
+  for (const Polygon& piece : pieces) mesh_.Add(material, piece, color);
 }
 
-void Canvas::Append(std::span<const Vertex> polygon, engine::Color color) {
-  const auto first = static_cast<int>(vertices_.size());
-  for (const auto& [position, uv, opacity] : polygon) {
-    const auto alpha = static_cast<Uint8>(static_cast<float>(color.a) * opacity);
-    vertices_.push_back({{position.x, position.y}, {color.r, color.g, color.b, alpha}, {uv.x, uv.y}});
-  }
-  for (int corner = first + 2; corner < std::ssize(vertices_); ++corner) {
-    indices_.insert(indices_.end(), {first, corner - 1, corner});
-  }
+bool Canvas::PrepareCopy() {
+  if (copy_) return true;
+  copy_.reset(
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, window_.w, window_.h));
+  copy_is_current_ = false;
+  return copy_ != nullptr;
 }
 
-void Canvas::Flush() {
-  if (indices_.empty()) return;
-  const SDL_BlendMode mode = blend_ == engine::Blend::kAdd ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-  if (texture_) {
-    SDL_SetTextureBlendMode(texture_, mode);
-  } else {
-    SDL_SetRenderDrawBlendMode(renderer_, mode);
-  }
-  SDL_RenderSetClipRect(renderer_, &clips_.back());
-  SDL_RenderGeometry(renderer_, texture_, vertices_.data(), static_cast<int>(vertices_.size()),
-                     indices_.data(), static_cast<int>(indices_.size()));
-  vertices_.clear();
-  indices_.clear();
+void Canvas::PaintWindow() {
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
+  SDL_RenderClear(renderer_);
+  mesh_.Paint(renderer_, window_);
+  copy_is_current_ = false;
+  painted_pixels_ = window_.w * window_.h;
+}
+
+void Canvas::PaintThroughCopy(std::span<const SDL_Rect> changes) {
+  if (SDL_SetRenderTarget(renderer_, copy_.get()) < 0) return PaintWindow();
+  // Opaque, so blending it changes nothing; but another mode would make the driver compile another shader.
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
+  if (!changes.empty()) SDL_RenderFillRects(renderer_, changes.data(), static_cast<int>(changes.size()));
+  for (const SDL_Rect& change : changes) mesh_.Paint(renderer_, change);
+  SDL_SetRenderTarget(renderer_, nullptr);
+
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_RenderCopy(renderer_, copy_.get(), nullptr, nullptr);
+  copy_is_current_ = true;
+  painted_pixels_ = AreaOf(changes);
 }
 
 }  // namespace sdl

@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "engine/draw_list.h"
+#include "sdl/damage.h"
+#include "sdl/handles.h"
+#include "sdl/mesh.h"
 #include "sdl/polygon.h"
 #include "sdl/stencil.h"
 
@@ -20,15 +23,18 @@ struct Quad {
   engine::Blend blend = engine::Blend::kNormal;
 };
 
-// Draws quads through clips and masks, with one call to SDL for each run that shares a texture.
+// Draws quads through clips and masks. While most of the picture stands still, it keeps a copy of the frame
+// and paints only what has changed: without a graphics card, every pixel of every layer costs processor time.
 class Canvas {
  public:
   explicit Canvas(SDL_Renderer* renderer);
 
-  // Clears the target to black. Nothing is drawn outside `area`.
+  // The frame is black outside `area`, and wherever nothing is drawn.
   void Begin(SDL_Rect area);
   void Draw(Quad quad);
   void End();
+  // How much of the last frame had to be painted.
+  int PaintedPixels() const { return painted_pixels_; }
 
   void PushClip(SDL_Rect rect);
   void PopClip();
@@ -36,20 +42,23 @@ class Canvas {
   void PopMask();
 
  private:
-  bool IsClippedAway(const Quad& quad) const;
-  void AppendMasked(std::span<const Vertex> polygon, engine::Color color);
-  void Append(std::span<const Vertex> polygon, engine::Color color);
-  void Flush();
+  void AddMasked(const Mesh::Material& material, std::span<const Vertex> polygon, engine::Color color);
+  // Returns whether there is a copy to paint on.
+  bool PrepareCopy();
+  void PaintWindow();
+  void PaintThroughCopy(std::span<const SDL_Rect> changes);
 
   SDL_Renderer* renderer_;
-  bool whole_pixels_only_;
+  bool is_software_;
+  SDL_Rect window_{};
   std::vector<SDL_Rect> clips_;
   std::vector<Mask> masks_;
+  Mesh mesh_;
 
-  SDL_Texture* texture_ = nullptr;
-  engine::Blend blend_ = engine::Blend::kNormal;
-  std::vector<SDL_Vertex> vertices_;
-  std::vector<int> indices_;
+  Damage damage_;
+  TexturePtr copy_;
+  bool copy_is_current_ = false;
+  int painted_pixels_ = 0;
 };
 
 }  // namespace sdl

@@ -9,17 +9,6 @@ namespace {
 
 constexpr int kUsualRefreshRate = 60;
 
-Subsystem StartVideo() {
-  // Left to choose, SDL ends at a driver that shows nothing. SDL_VIDEODRIVER still overrides this.
-  SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
-  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
-  SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
-  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-  return {SDL_INIT_VIDEO, "no display to open a window on"};
-}
-
 WindowPtr OpenWindow(const std::string& title) {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   WindowPtr window(Require(
@@ -30,6 +19,17 @@ WindowPtr OpenWindow(const std::string& title) {
 }
 
 }  // namespace
+
+Subsystem StartVideo() {
+  // Left to choose, SDL ends at a driver that shows nothing. SDL_VIDEODRIVER still overrides this.
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+  SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  return {SDL_INIT_VIDEO, "no display to open a window on"};
+}
 
 Display::Display(Font& font, const std::string& title)
     : video_(StartVideo()), window_(OpenWindow(title)), renderer_(window_.get(), font) {
@@ -45,6 +45,10 @@ int Display::RefreshRate() const {
 }
 
 bool Display::IsMinimised() const { return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) != 0; }
+
+bool Display::IsInBackground() const {
+  return (SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_INPUT_FOCUS | SDL_WINDOW_MOUSE_FOCUS)) == 0;
+}
 
 void Display::SetIcon(const std::filesystem::path& png) {
   try {

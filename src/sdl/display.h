@@ -9,6 +9,9 @@
 
 namespace sdl {
 
+// Connects to the desktop. Throws when there is none.
+Subsystem StartVideo();
+
 // A resizable window on the desktop, hidden until it has something to show.
 class Display {
  public:
@@ -19,6 +22,8 @@ class Display {
   Renderer& GetRenderer() { return renderer_; }
   int RefreshRate() const;
   bool IsMinimised() const;
+  // Neither the keyboard nor the pointer is with it.
+  bool IsInBackground() const;
 
   void SetIcon(const std::filesystem::path& png);
   void ToggleFullScreen();

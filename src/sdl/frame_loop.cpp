@@ -12,6 +12,7 @@ using Seconds = std::chrono::duration<float>;
 
 constexpr float kLongestStep = 0.05f;
 constexpr float kLongestSleep = 60;
+constexpr int kBackgroundRate = 15;  // frames a second
 
 bool SpoilsThePicture(const SDL_Event& event) {
   if (event.type != SDL_WINDOWEVENT) return false;
@@ -33,8 +34,9 @@ FrameLoop::FrameLoop(Display& display, engine::Stage& stage)
 bool FrameLoop::RunFrame() {
   Draw();
   const float idle = std::min(stage_.IdleSeconds(), kLongestSleep);
-  Sleep(idle);
-  Advance(idle + kLongestStep);
+  const Clock::duration period = FramePeriod();
+  Sleep(period, idle);
+  Advance(std::max(idle, Seconds(period).count()) + kLongestStep);
   return HandleEvents();
 }
 
@@ -44,9 +46,13 @@ void FrameLoop::Draw() {
   window_is_stale_ = false;
 }
 
-void FrameLoop::Sleep(float idle) {
+FrameLoop::Clock::duration FrameLoop::FramePeriod() const {
   // A little faster than the display, so that vsync sets the pace wherever it works.
-  const Clock::duration period = Clock::duration(std::chrono::seconds(1)) / (display_.RefreshRate() + 1);
+  const int rate = display_.IsInBackground() ? kBackgroundRate : display_.RefreshRate() + 1;
+  return Clock::duration(std::chrono::seconds(1)) / rate;
+}
+
+void FrameLoop::Sleep(Clock::duration period, float idle) {
   next_frame_ = std::max(next_frame_ + period, Clock::now());
   std::this_thread::sleep_until(next_frame_);
 

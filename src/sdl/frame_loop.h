@@ -22,7 +22,8 @@ class FrameLoop {
   using Clock = std::chrono::steady_clock;
 
   void Draw();
-  void Sleep(float idle);
+  Clock::duration FramePeriod() const;
+  void Sleep(Clock::duration period, float idle);
   void Advance(float longest_step);
   bool HandleEvents();
 

@@ -24,9 +24,10 @@ using RendererPtr = Owned<SDL_Renderer, SDL_DestroyRenderer>;
 using TexturePtr = Owned<SDL_Texture, SDL_DestroyTexture>;
 using SurfacePtr = Owned<SDL_Surface, SDL_FreeSurface>;
 
-// What could not be done, followed by the reason that SDL gave last.
+// What could not be done, followed by the reason: unless another is given, the one that SDL gave last.
 struct Failure : std::runtime_error {
-  explicit Failure(std::string_view what) : std::runtime_error(std::string(what) + ": " + SDL_GetError()) {}
+  explicit Failure(std::string_view what, const char* reason = SDL_GetError())
+      : std::runtime_error(std::string(what) + ": " + reason) {}
 };
 
 template <class T>

@@ -1,38 +1,86 @@
 #include "sdl/picture.h"
 
-#include <SDL_image.h>
+#include <png.h>
+#include <sys/mman.h>
 
 #include <algorithm>
-#include <vector>
+#include <array>
+#include <bit>
+#include <cstring>
+#include <memory>
 
 namespace sdl {
+namespace {
 
-Picture::Picture(const std::filesystem::path& png) {
-  // SDL_image starts itself on first use, which two threads must not do at once.
-  [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG);
-  const std::string failure = "cannot decode " + png.string();
-  surface_.reset(Require(IMG_Load(png.c_str()), failure));
-  if (surface_->format->format != kFormat) {
-    surface_.reset(Require(SDL_ConvertSurfaceFormat(surface_.get(), kFormat, 0), failure));
+constexpr int kBytesPerPixel = sizeof(SDL_Color);
+
+class PngFile : public png_image {
+ public:
+  PngFile() : png_image{.version = PNG_IMAGE_VERSION} {}
+  ~PngFile() { png_image_free(this); }
+  PngFile(const PngFile&) = delete;
+  PngFile& operator=(const PngFile&) = delete;
+
+  void Require(int succeeded, std::string_view what, const std::filesystem::path& path) const {
+    if (succeeded == 0) throw Failure(std::string(what) + " " + path.string(), message);
   }
+};
+
+// Taking a backdrop's memory from the system page by page lasts longer than decoding it.
+void PreferHugePages(void* block, std::size_t bytes) {
+  constexpr std::size_t kHugePage = std::size_t{2} << 20;
+  if (std::align(kHugePage, kHugePage, block, bytes))
+    madvise(block, bytes / kHugePage * kHugePage, MADV_HUGEPAGE);
 }
 
-Picture::Picture(int width, int height)
-    : surface_(
-          Require(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kFormat), "cannot make a picture")) {}
+// The alpha of four neighbouring pixels, in no particular order: 0 when none of them shows.
+std::uint64_t AlphaOfFour(const SDL_Color* pixels) {
+  constexpr auto kAlphaBits =
+      std::bit_cast<std::uint64_t>(std::array{SDL_Color{0, 0, 0, 255}, SDL_Color{0, 0, 0, 255}});
+  std::array<std::uint64_t, 2> pairs{};
+  std::memcpy(pairs.data(), pixels, sizeof(pairs));
+  return (pairs[0] | pairs[1]) & kAlphaBits;
+}
+
+}  // namespace
+
+Picture::Picture(const std::filesystem::path& png) {
+  PngFile file;
+  file.Require(png_image_begin_read_from_file(&file, png.c_str()), "cannot decode", png);
+  is_opaque_ = (file.format & PNG_FORMAT_FLAG_ALPHA) == 0;
+  file.format = PNG_FORMAT_RGBA;
+  Allocate(static_cast<int>(file.width), static_cast<int>(file.height));
+  file.Require(png_image_finish_read(&file, nullptr, pixels_.get(), 0, nullptr), "cannot decode", png);
+}
+
+Picture::Picture(int width, int height) { Allocate(width, height); }
+
+void Picture::Allocate(int width, int height) {
+  const std::size_t bytes = static_cast<std::size_t>(width) * height * kBytesPerPixel;
+  pixels_.reset(std::calloc(1, bytes));
+  if (!pixels_) throw Failure("cannot make a picture", "out of memory");
+  PreferHugePages(pixels_.get(), bytes);
+  surface_.reset(
+      Require(SDL_CreateRGBSurfaceWithFormatFrom(pixels_.get(), width, height, SDL_BITSPERPIXEL(kFormat),
+                                                 width * kBytesPerPixel, kFormat),
+              "cannot make a picture"));
+}
 
 void Picture::BleedEdges() {
-  // Whether anything shows in each column of three rows, with a blank column at either end.
-  std::vector<Uint8> shows(Width() + 2);
+  if (is_opaque_) return;
+  const int width = Width();
   for (int y = 0; y < Height(); ++y) {
-    const std::span row = Row(y);
-    if (std::ranges::find(row, SDL_ALPHA_TRANSPARENT, &SDL_Color::a) == row.end()) continue;
-    const std::span above = Row(std::max(y - 1, 0));
-    const std::span below = Row(std::min(y + 1, Height() - 1));
-    for (std::size_t x = 0; x < row.size(); ++x) shows[x + 1] = above[x].a | row[x].a | below[x].a;
-    for (std::size_t x = 0; x < row.size(); ++x) {
-      if (row[x].a == 0 && (shows[x] | shows[x + 1] | shows[x + 2]) != 0) {
-        row[x] = SurroundingColor(static_cast<int>(x), y);
+    SDL_Color* const row = Row(y).data();
+    const SDL_Color* const above = Row(std::max(y - 1, 0)).data();
+    const SDL_Color* const below = Row(std::min(y + 1, Height() - 1)).data();
+    for (int x = 0; x < width; ++x) {
+      if (row[x].a != 0) continue;
+      // Most blank pixels lie far from any shape. One look at their surroundings settles two of them.
+      if (x > 0 && x + 2 < width &&
+          (AlphaOfFour(above + x - 1) | AlphaOfFour(row + x - 1) | AlphaOfFour(below + x - 1)) == 0) {
+        ++x;
+      } else {
+        row[x] = SurroundingColor(x, y);
       }
     }
   }
@@ -49,7 +97,12 @@ SDL_Color Picture::SurroundingColor(int x, int y) const {
 }
 
 void Picture::Save(const std::filesystem::path& png) const {
-  Require(IMG_SavePNG(surface_.get(), png.c_str()), "cannot write " + png.string());
+  PngFile file;
+  file.width = Width();
+  file.height = Height();
+  file.format = PNG_FORMAT_RGBA;
+  file.Require(png_image_write_to_file(&file, png.c_str(), 0, pixels_.get(), 0, nullptr), "cannot write",
+               png);
 }
 
 TexturePtr CreateTexture(SDL_Renderer* renderer, int width, int height) {
@@ -57,7 +110,13 @@ TexturePtr CreateTexture(SDL_Renderer* renderer, int width, int height) {
       Require(SDL_CreateTexture(renderer, Picture::kFormat, SDL_TEXTUREACCESS_STATIC, width, height),
               "cannot make a texture"));
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+  static std::uintptr_t textures_made = 0;
+  SDL_SetTextureUserData(texture.get(), std::bit_cast<void*>(++textures_made));
   return texture;
+}
+
+std::uintptr_t SerialOf(SDL_Texture* texture) {
+  return texture ? std::bit_cast<std::uintptr_t>(SDL_GetTextureUserData(texture)) : 0;
 }
 
 void Upload(const Picture& picture, SDL_Texture* texture, SDL_Point corner) {

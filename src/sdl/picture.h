@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <span>
 
@@ -32,13 +34,18 @@ class Picture {
   void Save(const std::filesystem::path& png) const;
 
  private:
+  void Allocate(int width, int height);
   SDL_Color SurroundingColor(int x, int y) const;
 
+  Owned<void, free> pixels_;
   SurfacePtr surface_;
+  bool is_opaque_ = false;  // the file had no alpha
 };
 
 // A linearly filtered texture in the pictures' format, with undefined contents.
 TexturePtr CreateTexture(SDL_Renderer* renderer, int width, int height);
+// Tells apart the textures of `CreateTexture`, even one made at the address of a dead one. 0 for none.
+std::uintptr_t SerialOf(SDL_Texture* texture);
 // Copies the picture into the texture, its top left corner at `corner`.
 void Upload(const Picture& picture, SDL_Texture* texture, SDL_Point corner = {});
 

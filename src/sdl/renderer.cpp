@@ -9,6 +9,8 @@ namespace {
 RendererPtr CreateRenderer(SDL_Window* window) {
   // Naming a renderer in the environment would turn this off.
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  // Tinted textures need none, and SDL would spend 50 ms compiling all of its shaders.
+  SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
   return RendererPtr(Require(SDL_CreateRenderer(window, -1, 0), "cannot draw in the window"));
 }
 
@@ -37,8 +39,6 @@ void Renderer::Draw(const engine::DrawList& list) {
   }
   canvas_.End();
 }
-
-void Renderer::Preload(const engine::Texture& texture) { textures_.Get(texture); }
 
 void Renderer::PreferVSync() { SDL_RenderSetVSync(renderer_.get(), 1); }
 

@@ -20,12 +20,13 @@ class Renderer {
   Renderer(SDL_Window* window, Font& font);
 
   void Draw(const engine::DrawList& list);
-  void Preload(const engine::Texture& texture);
+  TextureCache& Textures() { return textures_; }
   // Where the driver offers it, `Present` then waits for the display.
   void PreferVSync();
   void Present();
   // What has been drawn and not yet presented.
   Picture ReadPixels() const;
+  int PaintedPixels() const { return canvas_.PaintedPixels(); }
 
  private:
   SDL_Point OutputSize() const;

@@ -10,23 +10,12 @@
 namespace sdl {
 namespace {
 
-constexpr std::size_t kDecodersAtOnce = 4;  // each holds a whole picture in memory
-
 // glibc raises its threshold to the largest block freed so far, and would then keep about 100 MiB of
 // dead pictures in its heaps. A fixed threshold gives each back to the system.
 void ReturnLargeBlocksWhenFreed() {
 #ifdef __GLIBC__
   mallopt(M_MMAP_THRESHOLD, 1 << 20);
 #endif
-}
-
-std::future<Picture> StartDecoding(const engine::Texture& texture) {
-  return std::async(std::launch::async, [&texture] {
-    const ThreadGuard guard;
-    Picture picture(texture.file);
-    picture.BleedEdges();
-    return picture;
-  });
 }
 
 }  // namespace
@@ -40,33 +29,27 @@ TextureCache::TextureCache(SDL_Renderer* renderer, std::size_t budget)
 void TextureCache::BeginFrame(const engine::DrawList& list) {
   ++frame_;
   std::vector<const engine::Texture*> missing;
-  for (const engine::DrawCommand& command : list) {
-    const auto* quad = std::get_if<engine::DrawQuad>(&command);
-    if (!quad || !quad->texture) continue;
-    const auto [entry, is_new] = entries_.try_emplace(quad->texture);
+  for (const engine::Texture* texture : TexturesOf(list)) {
+    const auto [entry, is_new] = entries_.try_emplace(texture);
     entry->second.last_frame = frame_;
-    if (is_new) missing.push_back(quad->texture);
+    if (is_new) missing.push_back(texture);
   }
-
-  std::vector<std::future<Picture>> decoding;
-  for (std::size_t next = 0; next < missing.size(); ++next) {
-    while (decoding.size() < std::min(missing.size(), next + kDecodersAtOnce)) {
-      decoding.push_back(StartDecoding(*missing[decoding.size()]));
-    }
-    Fill(*missing[next], std::move(decoding[next]));
+  for (std::span rest(missing); !rest.empty(); rest = rest.subspan(1)) {
+    decoder_.WorkAhead(rest);
+    Fill(*rest.front());
   }
 }
 
 SDL_Texture* TextureCache::Get(const engine::Texture& texture) {
   const auto [entry, is_new] = entries_.try_emplace(&texture);
   entry->second.last_frame = frame_;
-  if (is_new) Fill(texture, StartDecoding(texture));
+  if (is_new) Fill(texture);
   return entry->second.texture.get();
 }
 
-void TextureCache::Fill(const engine::Texture& texture, std::future<Picture> decoding) {
+void TextureCache::Fill(const engine::Texture& texture) {
   try {
-    const Picture picture = decoding.get();
+    const Picture picture = decoder_.Take(texture);
     const std::size_t bytes = sizeof(SDL_Color) * picture.Width() * picture.Height();
     MakeRoom(bytes);
     TexturePtr filled = CreateTexture(renderer_, picture.Width(), picture.Height());

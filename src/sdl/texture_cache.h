@@ -2,12 +2,12 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <future>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/draw_list.h"
+#include "sdl/decoder.h"
 #include "sdl/handles.h"
-#include "sdl/picture.h"
 
 namespace sdl {
 
@@ -19,6 +19,8 @@ class TextureCache {
 
   explicit TextureCache(SDL_Renderer* renderer, std::size_t budget = kDefaultBudget);
 
+  // Goes on from the work that a decoder has begun.
+  void Adopt(Decoder decoder) { decoder_ = std::move(decoder); }
   // Loads what the frame lacks, several files at a time.
   void BeginFrame(const engine::DrawList& list);
   // Valid until the next frame begins. Null for a file that cannot be decoded, which is logged once.
@@ -32,10 +34,11 @@ class TextureCache {
     std::uint64_t last_frame = 0;
   };
 
-  void Fill(const engine::Texture& texture, std::future<Picture> decoding);
+  void Fill(const engine::Texture& texture);
   void MakeRoom(std::size_t bytes);
 
   SDL_Renderer* renderer_;
+  Decoder decoder_;
   std::size_t budget_;
   std::size_t bytes_ = 0;
   std::uint64_t frame_ = 0;

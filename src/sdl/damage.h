@@ -1,0 +1,36 @@
+#pragma once
+
+#include <SDL_rect.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace sdl {
+
+// Folds a value into a fingerprint. The order of the values matters.
+constexpr std::uint64_t Mix(std::uint64_t fingerprint, std::uint64_t value) {
+  const std::uint64_t product = (fingerprint ^ value) * 0x9E3779B97F4A7C15;
+  return product ^ (product >> 29U);
+}
+
+// Finds where a frame differs from the one before. The window is cut into tiles, and each tile keeps a
+// fingerprint of all that is drawn on it.
+class Damage {
+ public:
+  void BeginFrame(SDL_Point size);
+  // In drawing order. `box` lies inside the window.
+  void Add(SDL_Rect box, std::uint64_t fingerprint);
+  // They do not overlap. After a change of size they cover the window.
+  std::vector<SDL_Rect> Changes() const;
+
+ private:
+  bool Changed(int column, int row) const;
+
+  SDL_Point size_{};
+  int columns_ = 0;
+  int rows_ = 0;
+  std::vector<std::uint64_t> tiles_;
+  std::vector<std::uint64_t> earlier_tiles_;
+};
+
+}  // namespace sdl

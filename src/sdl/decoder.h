@@ -1,0 +1,28 @@
+#pragma once
+
+#include <future>
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/draw_list.h"
+#include "sdl/picture.h"
+
+namespace sdl {
+
+// The textures that a frame draws from, each once, in the order of their first use.
+std::vector<const engine::Texture*> TexturesOf(const engine::DrawList& frame);
+
+// Turns texture files into pictures on other threads. It needs no window, so it can work while one opens.
+class Decoder {
+ public:
+  // Starts on the first few of these. No more, as each holds a whole picture in memory until it is taken.
+  void WorkAhead(std::span<const engine::Texture* const> textures);
+  // Waits for the picture. Throws when the file cannot be decoded.
+  Picture Take(const engine::Texture& texture);
+
+ private:
+  std::unordered_map<const engine::Texture*, std::future<Picture>> started_;
+};
+
+}  // namespace sdl

@@ -1,0 +1,109 @@
+#include "sdl/mesh.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+
+#include "sdl/picture.h"
+
+namespace sdl {
+namespace {
+
+bool operator==(const Mesh::Material& a, const Mesh::Material& b) {
+  return a.texture == b.texture && a.blend == b.blend && SDL_RectEquals(&a.clip, &b.clip);
+}
+
+// The pixels that a polygon can touch inside the clip.
+SDL_Rect BoxOf(std::span<const Vertex> polygon, SDL_Rect clip) {
+  const auto extent = [polygon](float engine::Vec2::*axis, int from, int length) {
+    const auto along = [axis](const Vertex& vertex) { return vertex.position.*axis; };
+    const auto inside = [=](float pixel) {
+      return static_cast<int>(std::fmin(std::fmax(pixel, from), from + length));
+    };
+    const auto [least, most] = std::ranges::minmax(polygon, {}, along);
+    return std::pair(inside(std::floor(along(least))), inside(std::ceil(along(most))));
+  };
+  const auto [left, right] = extent(&engine::Vec2::x, clip.x, clip.w);
+  const auto [top, bottom] = extent(&engine::Vec2::y, clip.y, clip.h);
+  return {left, top, right - left, bottom - top};
+}
+
+template <class Plain>
+std::uint64_t MixBytes(std::uint64_t fingerprint, const Plain& value) {
+  for (const auto word : std::bit_cast<std::array<std::uint32_t, sizeof(Plain) / 4>>(value)) {
+    fingerprint = Mix(fingerprint, word);
+  }
+  return fingerprint;
+}
+
+void Use(SDL_Renderer* renderer, const Mesh::Material& material) {
+  const SDL_BlendMode mode = material.blend == engine::Blend::kAdd ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+  if (material.texture) {
+    SDL_SetTextureBlendMode(material.texture, mode);
+  } else {
+    SDL_SetRenderDrawBlendMode(renderer, mode);
+  }
+}
+
+}  // namespace
+
+void Mesh::Clear() {
+  runs_.clear();
+  shapes_.clear();
+  vertices_.clear();
+}
+
+void Mesh::Add(const Material& material, std::span<const Vertex> polygon, engine::Color color) {
+  const SDL_Rect box = BoxOf(polygon, material.clip);
+  if (SDL_RectEmpty(&box)) return;
+  if (runs_.empty() || runs_.back().material != material) runs_.push_back({material, shapes_.size(), 0});
+  ++runs_.back().shape_count;
+  shapes_.push_back({box, vertices_.size(), polygon.size()});
+  for (const auto& [position, uv, opacity] : polygon) {
+    const auto alpha = static_cast<Uint8>(static_cast<float>(color.a) * opacity);
+    vertices_.push_back({{position.x, position.y}, {color.r, color.g, color.b, alpha}, {uv.x, uv.y}});
+  }
+}
+
+void Mesh::Report(Damage& damage) const {
+  for (const Run& run : runs_) {
+    const std::uint64_t look = MixBytes(Mix(0, SerialOf(run.material.texture)), run.material.blend);
+    for (const Shape& shape : ShapesOf(run)) {
+      std::uint64_t fingerprint = MixBytes(look, shape.box);
+      for (const SDL_Vertex& vertex : VerticesOf(shape)) fingerprint = MixBytes(fingerprint, vertex);
+      damage.Add(shape.box, fingerprint);
+    }
+  }
+}
+
+void Mesh::Paint(SDL_Renderer* renderer, SDL_Rect area) {
+  for (const Run& run : runs_) {
+    SDL_Rect clip{};
+    if (!SDL_IntersectRect(&run.material.clip, &area, &clip)) continue;
+    const std::size_t start = shapes_[run.first_shape].first_vertex;
+    triangles_.clear();
+    for (const Shape& shape : ShapesOf(run)) {
+      if (!SDL_HasIntersection(&shape.box, &clip)) continue;
+      const auto first = static_cast<int>(shape.first_vertex - start);
+      for (int corner = first + 2; corner < first + static_cast<int>(shape.vertex_count); ++corner) {
+        triangles_.insert(triangles_.end(), {first, corner - 1, corner});
+      }
+    }
+    if (triangles_.empty()) continue;
+    Use(renderer, run.material);
+    SDL_RenderSetClipRect(renderer, &clip);
+    SDL_RenderGeometry(renderer, run.material.texture, &vertices_[start], triangles_.back() + 1,
+                       triangles_.data(), static_cast<int>(triangles_.size()));
+  }
+}
+
+std::span<const Mesh::Shape> Mesh::ShapesOf(const Run& run) const {
+  return std::span(shapes_).subspan(run.first_shape, run.shape_count);
+}
+
+std::span<const SDL_Vertex> Mesh::VerticesOf(const Shape& shape) const {
+  return std::span(vertices_).subspan(shape.first_vertex, shape.vertex_count);
+}
+
+}  // namespace sdl

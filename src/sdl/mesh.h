@@ -1,0 +1,52 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/draw_list.h"
+#include "sdl/damage.h"
+#include "sdl/polygon.h"
+
+namespace sdl {
+
+// The polygons of one frame, kept so that any part of it can be painted.
+class Mesh {
+ public:
+  struct Material {
+    SDL_Texture* texture = nullptr;  // null fills with the colour
+    engine::Blend blend = engine::Blend::kNormal;
+    SDL_Rect clip{};
+  };
+
+  void Clear();
+  void Add(const Material& material, std::span<const Vertex> polygon, engine::Color color);
+  void Report(Damage& damage) const;
+  // With one call to SDL for each run of polygons that share a material.
+  void Paint(SDL_Renderer* renderer, SDL_Rect area);
+
+ private:
+  struct Shape {
+    SDL_Rect box;
+    std::size_t first_vertex;
+    std::size_t vertex_count;
+  };
+  struct Run {
+    Material material;
+    std::size_t first_shape;
+    std::size_t shape_count;
+  };
+
+  std::span<const Shape> ShapesOf(const Run& run) const;
+  std::span<const SDL_Vertex> VerticesOf(const Shape& shape) const;
+
+  std::vector<Run> runs_;
+  std::vector<Shape> shapes_;
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> triangles_;  // scratch space for `Paint`
+};
+
+}  // namespace sdl
