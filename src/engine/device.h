@@ -15,7 +15,7 @@ class Device {
   // Loops an mp3. The one that is playing already plays on.
   virtual void PlayMusic(const std::filesystem::path& /*file*/) {}
   virtual void StopMusic() {}
-  // Decodes a texture now, so that the first frame that shows it does not have to.
+  // Starts decoding a texture, so that the first frame that shows it does not have to.
   virtual void Preload(const Texture& /*texture*/) {}
   virtual void OpenPage(const std::string& /*address*/) {}
   // Ends the frame loop after the current frame.

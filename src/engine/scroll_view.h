@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "engine/control.h"
 
@@ -97,6 +98,9 @@ struct TableSource {
   std::function<void(Node& cell, int index, Vec2 screen)> tap;
   // A touch has gone down on the cell.
   std::function<void(Node& cell, int index)> highlight;
+  // Rewrites a cell that was built for another index and has scrolled out of view. With it, scrolling builds
+  // no more cells than the view holds; it suits rows that all have the same nodes.
+  std::function<void(Node& cell, int index)> refill;
 };
 
 // A list that has cells only for what is in view.
@@ -130,6 +134,7 @@ class TableView : public ScrollView {
 
   TableSource source_;
   std::map<int, Handle<Node>> cells_;
+  std::vector<Ref<Node>> spare_cells_;
   int count_ = 0;
   int first_cell_ = 0;
   std::function<void(int)> on_first_cell_changed_;

@@ -21,6 +21,7 @@ void TableView::Reload() {
   const Ref<Node> keep_alive = weak_from_this().lock();
   count_ = source_.count ? std::max(source_.count(), 0) : 0;
   DropCellsOutside(0, 0);
+  spare_cells_.clear();
   const float distance = Distance();
   Size size = ContentSize();
   (Horizontal() ? size.width : size.height) = CellLength() * static_cast<float>(count_);
@@ -73,12 +74,16 @@ void TableView::DropCellsOutside(int first, int end) {
     return outside;
   });
   for (const Handle<Node>& cell : dropped) {
-    if (cell) cell->RemoveFromParent();
+    if (!cell) continue;
+    if (source_.refill) spare_cells_.push_back(cell->shared_from_this());
+    cell->RemoveFromParent();
   }
 }
 
 void TableView::BuildCell(int index) {
-  const Ref<Node> cell = Make<Node>();
+  const bool reused = !spare_cells_.empty();
+  const Ref<Node> cell = reused ? spare_cells_.back() : Make<Node>();
+  if (reused) spare_cells_.pop_back();
   const float length = CellLength();
   if (Horizontal()) {
     cell->SetContentSize({length, ContentSize().height});
@@ -88,7 +93,8 @@ void TableView::BuildCell(int index) {
     cell->SetPosition({0, length * static_cast<float>(count_ - 1 - index)});
   }
   cells_[index] = Container().AddChild(cell, index);
-  if (source_.build) Stage::Current().Dispatch([&] { source_.build(*cell, index); });
+  const auto& fill = reused ? source_.refill : source_.build;
+  if (fill) Stage::Current().Dispatch([&] { fill(*cell, index); });
 }
 
 std::optional<int> TableView::IndexAt(Vec2 screen) const {

@@ -38,12 +38,16 @@ void LogicChangeItemStatus(Node& cell, bool selected) {
   row->ChildByTag(kSelectedTag)->SetVisible(selected);
 }
 
-void SysTaskListItemInit(Node& cell, int index) {
-  const View row = View::Load("ccbitem/UITaskSub1", cell);
-  row.Root()->SetTag(mTaskCellTag);
+void FillRow(Node& cell, int index) {
+  const View row(cell.ChildByTag(mTaskCellTag).As<engine::Layout>());
   SetLabelTTFString(row.Root()->ChildByTag(kNameTag).As<Label>(), TaskHeadline(state.rows[index]));
   FillTaskBadge(row, state.rows[index]);
   LogicChangeItemStatus(cell, index == state.preCellIdx);
+}
+
+void SysTaskListItemInit(Node& cell, int index) {
+  View::Load("ccbitem/UITaskSub1", cell).Root()->SetTag(mTaskCellTag);
+  FillRow(cell, index);
 }
 
 std::string Details(const TaskEntry& entry) {
@@ -76,7 +80,8 @@ void SysTaskInit() {
       engine::TableSource{.cell_size = kRowSize,
                           .count = [] { return static_cast<int>(state.rows.size()); },
                           .build = SysTaskListItemInit,
-                          .tap = SelectRow});
+                          .tap = SelectRow,
+                          .refill = FillRow});
 }
 
 void UITaskInitTaskTableView(std::vector<TaskEntry> rows) {

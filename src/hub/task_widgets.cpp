@@ -83,9 +83,9 @@ std::string LogicGetTaskObjectDescription(const EventRow& goal) {
 
 void FillTaskBadge(const View& view, const TaskEntry& entry) {
   const std::string lookface = TargetOf(entry.goal).Lookface;
-  if (!lookface.empty()) {
-    view.Emptied("BadgeFace")->AddChild(createRoundIcon(IconName(lookface), "mengban2.png"));
-  }
+  const auto face = view.Emptied("BadgeFace");
+  if (!lookface.empty()) face->AddChild(createRoundIcon(IconName(lookface), "mengban2.png"));
+  view.SetVisible("BadgeScroll", lookface.empty());
   view.SetVisible("BadgeFinished", entry.Finished());
 }
 

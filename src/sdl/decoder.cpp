@@ -36,6 +36,13 @@ void Decoder::WorkAhead(std::span<const engine::Texture* const> textures) {
   }
 }
 
+const engine::Texture* Decoder::Finished() const {
+  for (const auto& [texture, picture] : started_) {
+    if (picture.wait_for(std::chrono::seconds(0)) == std::future_status::ready) return texture;
+  }
+  return nullptr;
+}
+
 Picture Decoder::Take(const engine::Texture& texture) {
   auto started = started_.extract(&texture);
   return started ? started.mapped().get() : Decode(texture);

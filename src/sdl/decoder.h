@@ -18,6 +18,8 @@ class Decoder {
  public:
   // Starts on the first few of these. No more, as each holds a whole picture in memory until it is taken.
   void WorkAhead(std::span<const engine::Texture* const> textures);
+  // One that can be taken without waiting, or null.
+  const engine::Texture* Finished() const;
   // Waits for the picture. Throws when the file cannot be decoded.
   Picture Take(const engine::Texture& texture);
 

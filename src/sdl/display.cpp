@@ -1,6 +1,7 @@
 #include "sdl/display.h"
 
 #include "engine/log.h"
+#include "sdl/memory.h"
 #include "sdl/picture.h"
 #include "sdl/viewport.h"
 
@@ -21,6 +22,7 @@ WindowPtr OpenWindow(const std::string& title) {
 }  // namespace
 
 Subsystem StartVideo() {
+  TuneHeap();
   // Left to choose, SDL ends at a driver that shows nothing. SDL_VIDEODRIVER still overrides this.
   SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");

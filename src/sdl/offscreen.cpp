@@ -1,9 +1,12 @@
 #include "sdl/offscreen.h"
 
+#include "sdl/memory.h"
+
 namespace sdl {
 namespace {
 
 Subsystem StartOffscreenVideo() {
+  TuneHeap();
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   // Nobody reads the events, so SDL must not turn an interrupt into one.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");

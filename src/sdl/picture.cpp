@@ -1,13 +1,13 @@
 #include "sdl/picture.h"
 
 #include <png.h>
-#include <sys/mman.h>
 
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
-#include <memory>
+
+#include "sdl/memory.h"
 
 namespace sdl {
 namespace {
@@ -25,13 +25,6 @@ class PngFile : public png_image {
     if (succeeded == 0) throw Failure(std::string(what) + " " + path.string(), message);
   }
 };
-
-// Taking a backdrop's memory from the system page by page lasts longer than decoding it.
-void PreferHugePages(void* block, std::size_t bytes) {
-  constexpr std::size_t kHugePage = std::size_t{2} << 20;
-  if (std::align(kHugePage, kHugePage, block, bytes))
-    madvise(block, bytes / kHugePage * kHugePage, MADV_HUGEPAGE);
-}
 
 // The alpha of four neighbouring pixels, in no particular order: 0 when none of them shows.
 std::uint64_t AlphaOfFour(const SDL_Color* pixels) {

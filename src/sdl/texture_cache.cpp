@@ -1,29 +1,15 @@
 #include "sdl/texture_cache.h"
 
-#include <malloc.h>
-
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "engine/log.h"
 
 namespace sdl {
-namespace {
-
-// glibc raises its threshold to the largest block freed so far, and would then keep about 100 MiB of
-// dead pictures in its heaps. A fixed threshold gives each back to the system.
-void ReturnLargeBlocksWhenFreed() {
-#ifdef __GLIBC__
-  mallopt(M_MMAP_THRESHOLD, 1 << 20);
-#endif
-}
-
-}  // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer, std::size_t budget)
-    : renderer_(renderer), budget_(budget) {
-  ReturnLargeBlocksWhenFreed();
-}
+    : renderer_(renderer), budget_(budget) {}
 
 // All that the frame uses is marked first, so that making room never drops what is drawn further on in it.
 void TextureCache::BeginFrame(const engine::DrawList& list) {
@@ -38,6 +24,12 @@ void TextureCache::BeginFrame(const engine::DrawList& list) {
     decoder_.WorkAhead(rest);
     Fill(*rest.front());
   }
+  // One a frame, as handing a large picture to the driver takes a while.
+  if (const engine::Texture* preloaded = decoder_.Finished(); preloaded && missing.empty()) Get(*preloaded);
+}
+
+void TextureCache::Preload(const engine::Texture& texture) {
+  if (!entries_.contains(&texture)) decoder_.WorkAhead(std::array{&texture});
 }
 
 SDL_Texture* TextureCache::Get(const engine::Texture& texture) {

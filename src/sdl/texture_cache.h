@@ -23,6 +23,8 @@ class TextureCache {
   void Adopt(Decoder decoder) { decoder_ = std::move(decoder); }
   // Loads what the frame lacks, several files at a time.
   void BeginFrame(const engine::DrawList& list);
+  // Decodes it in the background. A later frame takes it in.
+  void Preload(const engine::Texture& texture);
   // Valid until the next frame begins. Null for a file that cannot be decoded, which is logged once.
   SDL_Texture* Get(const engine::Texture& texture);
   std::size_t Bytes() const { return bytes_; }

@@ -48,7 +48,7 @@ void Window::PlayMusic(const std::filesystem::path& file) { hardware_->music.Pla
 void Window::StopMusic() { hardware_->music.Stop(); }
 
 void Window::Preload(const engine::Texture& texture) {
-  if (textures_) textures_->Get(texture);
+  if (textures_) textures_->Preload(texture);
 }
 
 void Window::OpenPage(const std::string& address) {

@@ -156,6 +156,22 @@ TEST_F(TouchTest, PagingAndTheWheelComeToRestOnAWholeCell) {
   EXPECT_EQ(table->CellAt(2)->ScreenBox().y, 150);
 }
 
+TEST_F(TouchTest, ATableThatCanRefillReusesItsCells) {
+  const auto number = [](Node& cell, int index) { cell.Children().front()->SetTag(index); };
+  const auto build = [&](Node& cell, int index) {
+    ++cells_built;
+    cell.Add<Node>();
+    number(cell, index);
+  };
+  const auto table = scene->Add<TableView>(
+      Size{100, 175}, Direction::kVertical,
+      TableSource{.cell_size = {100, 50}, .count = [] { return 100; }, .build = build, .refill = number});
+  for (int step = 0; step < 200; ++step) table->SetOffset(table->Offset() + Vec2{0, 10});
+  EXPECT_EQ(cells_built, 5);
+  EXPECT_EQ(table->CellAt(40)->ScreenBox().y, 125);
+  for (int index = 40; index < 44; ++index) EXPECT_TRUE(table->CellAt(index)->ChildByTag(index)) << index;
+}
+
 TEST_F(TouchTest, ATableBuildsOnlyWhatIsInViewAndMayReloadFromATap) {
   const auto table = AddTable();
   table->ScrollToCell(5000);

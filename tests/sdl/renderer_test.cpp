@@ -26,9 +26,13 @@ constexpr Color kWhite{255, 255, 255};
 constexpr Color kRed{255, 0, 0};
 constexpr Color kBlue{0, 0, 255};
 
+int Distance(auto a, auto b) {
+  return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+}
+
 MATCHER_P(Looks, color, "") {
   *result_listener << +arg.r << ", " << +arg.g << ", " << +arg.b;
-  return std::max({std::abs(arg.r - color.r), std::abs(arg.g - color.g), std::abs(arg.b - color.b)}) <= 3;
+  return Distance(arg, color) <= 3;
 }
 
 DrawQuad Fill(Rect r, Color color) {
@@ -198,6 +202,40 @@ TEST_P(RendererTest, AZoomingLabelIsRasterisedAtAFewSizesOnly) {
     painter.Draw(text, Viewport(1600, 960), canvas);
   }
   EXPECT_LE(painter.GlyphCount(), 6);
+}
+
+TEST_P(RendererTest, APatchedFrameLooksLikeOnePaintedWhole) {
+  const Texture disc = Paint("disc.png", WhiteDisc);
+  const Texture other = Paint("other.png", [](int, int) { return SDL_Color{0, 255, 0, 128}; });
+  const DrawQuad ball = Show(disc, {100, 100, 60, 60});
+  const DrawQuad card = Fill({120, 120, 60, 60}, {255, 0, 0, 128});
+  const DrawText word{U"隼符", {.tx = 90, .ty = 110}, 30, kRed};
+  const DrawList steps[] = {
+      {ball, card},
+      {card, ball},
+      {card, Show(other, {100, 100, 60, 60})},
+      {engine::PushClip{{0, 0, 130, 130}}, ball, engine::PopClip{}},
+      {engine::PushClip{{0, 0, 133, 130}}, ball, engine::PopClip{}},
+      {Show(disc, {400.3f, 300, 60, 60}), word},
+      {},
+  };
+  const auto over_backdrop = [&](DrawList list) {
+    list.insert(list.begin(), Show(other, kDesignArea));
+    return list;
+  };
+  const auto alike = [](SDL_Color a, SDL_Color b) { return Distance(a, b) <= 3; };
+  for (std::size_t i = 1; i < std::size(steps); ++i) {
+    Draw({Fill(kDesignArea, kBlue)});
+    Draw(over_backdrop(steps[i]));
+    const Picture whole = std::move(frame_);
+    for (const std::size_t step : {i - 1, i}) Draw(over_backdrop(steps[step]));
+    if (GetParam() == std::string_view("opengl")) {
+      EXPECT_LT(renderer_.PaintedPixels(), 100'000) << "step " << i;
+    }
+    for (int y = 0; y < whole.Height(); ++y) {
+      ASSERT_TRUE(std::ranges::equal(whole.Row(y), frame_.Row(y), alike)) << "step " << i << ", row " << y;
+    }
+  }
 }
 
 TEST_P(RendererTest, ABrokenPictureIsReportedOnceAndLeftOut) {

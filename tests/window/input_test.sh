@@ -14,6 +14,14 @@ xdotool key BackSpace
 click 320 512
 await "typed text at the button's handler" printed '7:Hero 12'
 
+printf '隼符\n传' | xclip -selection clipboard
+click 320 400
+xdotool key ctrl+v
+click 320 512
+await "pasted text, without its line break" printed '7:Hero 12隼符传'
+click 320 400
+xdotool key BackSpace BackSpace BackSpace
+
 letterbox
 click 780 190
 await "click on the list's first row" printed '101:Hero 12'

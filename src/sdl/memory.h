@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstddef>
+
+// Pictures and the graphics driver take memory by the megabyte, and the system hands it over page by page.
+// That lasts longer than decoding does, above all in a virtual machine.
+namespace sdl {
+
+// For a large block that has not been touched yet.
+void PreferHugePages(void* block, std::size_t bytes);
+// Readies the heap for a graphics driver and its textures. Only the first call does anything.
+void TuneHeap();
+
+}  // namespace sdl
