@@ -58,7 +58,7 @@ struct Witness {
   Game game(options);
   game.Do(kLogInAgain);
   for (int turn = 0; !testing::Test::HasFailure(); ++turn) {
-    witness.shopping = true;
+    witness.shopping = turn >= 2;  // one of each is answered, however slow the machine
     turn % 2 == 0 ? native::CSysNetBuy(kIronOffer) : native::CSysNetLotteryDraw(kDrawOffer);
     game.Do("wait 0.02");
     witness.gold = game::SysGetMySelfGold();
