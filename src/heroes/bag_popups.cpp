@@ -45,6 +45,7 @@ int ShownLevel() {
 void Open(Screen& popup, const UnitId& unit, std::string_view icon_place) {
   ClearUIBagWeaponTips();
   popup.Show();
+  popup.SetVisible("GridFooterDim", BagTabHasGrid());
   mUITipsCurShowWeaponID = unit;
   const auto place = popup.Node(icon_place);
   CreateEquipSprite(unit, place->Position(), *place->Parent());

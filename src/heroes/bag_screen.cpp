@@ -124,6 +124,8 @@ std::optional<enumUIBagPageIndex> CurrentBagTab() {
   return state.tab == nullptr ? std::nullopt : std::optional(state.tab->index);
 }
 
+bool BagTabHasGrid() { return state.tab != nullptr && state.tab->has_grid; }
+
 const HeroEntry* CurrentHero() {
   return mUIBagCurShowHeroID ? Find(gBagHero, *mUIBagCurShowHeroID) : nullptr;
 }

@@ -13,6 +13,7 @@ enum class enumUIBagPageIndex { EQUIP = 1, HERO, CULTIVATE, MOHUN, INLAY };
 
 // None while the bag is closed.
 std::optional<enumUIBagPageIndex> CurrentBagTab();
+bool BagTabHasGrid();
 
 void SysBagHide();
 // Redraws the current tab from the bag collections.

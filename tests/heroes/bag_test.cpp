@@ -167,6 +167,17 @@ TEST_F(Bag, StrengtheningSendsThePresentLevelAtTheNextLevelsPrice) {
   EXPECT_FALSE(Game::Shown("ccbbag/UIGameTips"));
 }
 
+TEST_F(Bag, AnItemPopupLeavesOnlyTheGridWithinReach) {
+  Open({{1, kMonk}, {10, kSword, 101}, {11, kEgg, 113}});
+  TapSlot(kGrid, 1);
+  for (const std::string covered : {"UIBagMenuCloseClick", "UIBagInlayClick", "UIItemBag1MenuSortoutClick"}) {
+    EXPECT_FALSE(game.Try("tap " + covered)) << covered;
+  }
+  TapSlot(kGrid, 13);
+  EXPECT_FALSE(Game::Shown("ccbitem/UIItemEquip"));
+  EXPECT_EQ(Game::Text("UIItemHeroEggNameTTF"), "蛋");
+}
+
 TEST_F(Bag, ARollAndItsSaveBelongToTheHeroOfTheRequest) {
   Open({{.id = 1, .item = kMonk, .level = 30}, {2, kFox}});
   game.Do("tap UIBagFosterClick\ntap UIItemCultivateGoldCultureClick\nexpect 花费80金币进行培养");
