@@ -32,7 +32,11 @@ std::vector<Handle<Node>> InFront() {
   std::vector<Handle<Node>> nodes;
   for (const auto& node : playtest::ShowingNodes()) {
     const auto layer = node.As<engine::Layer>();
-    if (layer && layer->Blocking() && layer->ScreenBox().width >= engine::kDesignSize.width) nodes.clear();
+    if (layer && layer->Blocking() && layer->ScreenBox().height >= engine::kDesignSize.height) {
+      std::erase_if(nodes, [&](const Handle<Node>& under) {
+        return layer->ContainsScreenPoint(under->ScreenBox().Centre());
+      });
+    }
     nodes.push_back(node);
   }
   std::erase_if(nodes, [](const Handle<Node>& node) {
