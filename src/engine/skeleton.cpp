@@ -84,6 +84,12 @@ bool Skeleton::Play(std::string_view animation, std::function<void()> on_end) {
   return true;
 }
 
+void Skeleton::Repeat() {
+  if (animation_ == nullptr) return;
+  playhead_ = Playhead(animation_->duration, true, {});
+  SetTicking(true);
+}
+
 void Skeleton::Tick(float seconds) {
   if (speed_ == 0) return;
   playhead_.Advance(seconds * speed_);

@@ -23,6 +23,8 @@ class Skeleton : public Node {
   // Starts an animation and returns whether there is one of that name. `on_end` runs once, when its first
   // pass ends, unless another animation was started before that. The node's colour tints every bone.
   bool Play(std::string_view animation, std::function<void()> on_end = {});
+  // Plays the current animation over and over, from its start, until another is played.
+  void Repeat();
   const std::string& Animation() const;
   void SetSpeed(float factor);
   // How tall the figure stands, in points.

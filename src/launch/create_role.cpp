@@ -4,6 +4,7 @@
 #include "core/globals.h"
 #include "core/overlays.h"
 #include "core/widgets.h"
+#include "engine/skeleton.h"
 #include "launch/login.h"
 #include "launch/modules.h"
 #include "launch/screens.h"
@@ -66,6 +67,7 @@ void UICreatRoleCardClick(int picked) {
   for (int card = 1; card <= kCards; ++card) {
     if (const auto& figure = state.figures[card - 1]) {
       SysPlayAnimation(*figure, card == picked ? ANIMATION_NAME_ATTACK : ANIMATION_NAME_FIGHTSTAND);
+      if (card == picked) dynamic_cast<engine::Skeleton&>(*figure).Repeat();
     }
   }
 }

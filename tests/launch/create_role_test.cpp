@@ -37,7 +37,7 @@ TEST_F(RoleScreen, CreatesTheLastPickAndKeepsItThroughARefusal) {
   EXPECT_THAT(game_.Sent(), IsEmpty());
 
   game_.Do("type 1 一二三四五六七八九\ntap CreatRoleClick\ncall ConnectCreatRoleCallback [4]");
-  game_.Do("tap UICreatRole1CardClick\ntap UICreatRole3CardClick");
+  game_.Do("tap UICreatRole1CardClick\ntap UICreatRole3CardClick\nwait 3");
   EXPECT_THAT(Animations(), ElementsAre("fightstand", "fightstand", "attack"));
   game_.Do("type 1 青衣\ntap CreatRoleClick\ncall ConnectCreatRoleCallback [1]");
   EXPECT_THAT(game_.Sent(), ElementsAre(R"(CSysNetCreateRole(10086,"一二三四五六七八",169,"1"))",
