@@ -79,8 +79,8 @@ void LogicTaskItemGet(const BagList& bag);
 // Whether a walk to the NPC resumes after the next map change.
 void SetContinueAutoWay(bool resume, int npc_id);
 
-void LogicOfflineTick(int record_id, int timer_kind, int seconds_left);
-void LogicRecoverEnergyTick(int record_id, int timer_kind, int seconds_left);
+void LogicOfflineTick(const native::RecordId& record_id, int timer_kind, int seconds_left);
+void LogicRecoverEnergyTick(const native::RecordId& record_id, int timer_kind, int seconds_left);
 
 // store
 

@@ -22,9 +22,9 @@ std::vector<TimerEntry> DecodeTimers(const native::Content& list) {
   std::vector<TimerEntry> timers;
   for (const native::Content& json : Records(list).value_or(std::vector<native::Content>())) {
     if (const auto remaining = json["RemainingTime"].Int()) {
-      timers.push_back({json.Int("ID"), json.Int("TimerID"), *remaining});
+      timers.push_back({json["ID"].Id(), json.Int("TimerID"), *remaining});
     } else {
-      engine::log::Warning("Timer {} has no remaining time", json.Int("ID"));
+      engine::log::Warning("Timer {} has no remaining time", json.Text("ID"));
     }
   }
   return timers;

@@ -2,12 +2,14 @@
 
 #include <vector>
 
+#include "native/content.h"
+
 // The server's timers, counted down here by one second a tick until the next list arrives.
 namespace game {
 
 struct TimerEntry {
-  int ID = 0;       // the record, sent back in requests
-  int TimerID = 0;  // the kind: a `Timer` row
+  native::RecordId ID;  // the record, sent back in requests
+  int TimerID = 0;      // the kind: a `Timer` row
   int RemainingTime = 0;
 };
 

@@ -20,7 +20,7 @@ void InitEnergy() {
   native::Offer("UIRecoverEnergyCallBack", UIRecoverEnergyCallBack);
 }
 
-void LogicRecoverEnergyTick(int record_id, int /*timer_kind*/, int seconds_left) {
+void LogicRecoverEnergyTick(const native::RecordId& record_id, int /*timer_kind*/, int seconds_left) {
   if (seconds_left <= 0 && SysGetMySelfVit() < SysGetMySelfMaxVit()) SysNetRecover(record_id);
 }
 

@@ -29,7 +29,7 @@ constexpr std::array<Duration, 3> OfflineIDs{{{23, 20}, {24, 21}, {25, 22}}};
 enum class Harvest { kFree = 0, kDouble = 6, kEarly = 12 };
 
 struct HangUp {
-  int record_id = 0;
+  native::RecordId record_id;
   int kind = 0;
   int seconds_left = 0;
 };
@@ -179,7 +179,7 @@ void UIMainpageRefreshOfflineLeftTime(int seconds) {
   MainPage().SetText("UIItemMenuOfflineTimerTimeTTF", getTimeStringFormat(seconds));
 }
 
-void LogicOfflineTick(int record_id, int timer_kind, int seconds_left) {
+void LogicOfflineTick(const native::RecordId& record_id, int timer_kind, int seconds_left) {
   state.current = HangUp{record_id, timer_kind, seconds_left};
   UISysOfflineRefreshLeftTime(seconds_left);
   UIMainpageRefreshOfflineLeftTime(seconds_left);

@@ -149,10 +149,10 @@ inline void CSysNetSendPaymentToPlatform(Text code) { Send(__func__, {code}); }
 
 // Timers, rewards and announcements.
 inline void CSysNetTimerInfo() { Send(__func__); }
-inline void CSysNetRecover(int timer_record) { Send(__func__, {timer_record}); }
+inline void CSysNetRecover(const RecordId& timer) { Send(__func__, {ToArgument(timer)}); }
 inline void CSysNetOffLineHandOn(int shop_id) { Send(__func__, {shop_id}); }
-inline void CSysNetHandOnReward(int timer_record, int rate_shop_id) {
-  Send(__func__, {timer_record, rate_shop_id});
+inline void CSysNetHandOnReward(const RecordId& timer, int rate_shop_id) {
+  Send(__func__, {ToArgument(timer), rate_shop_id});
 }
 inline void CSysNetGetReward(int reward_id, int kind) { Send(__func__, {reward_id, kind}); }
 inline void CSysNetDailyLoginInfo() { Send(__func__); }

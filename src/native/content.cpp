@@ -37,6 +37,11 @@ Content::Content(nlohmann::json value) {
   if (!value.is_null()) value_ = std::make_shared<const nlohmann::json>(std::move(value));
 }
 
+RecordId Content::Id() const {
+  if (IsText()) return Text().value_or("");
+  return Number().value_or(0);
+}
+
 Content Content::Part(const nlohmann::json& part) const {
   Content content;
   if (!part.is_null()) content.value_ = {value_, &part};

@@ -7,9 +7,13 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <variant>
 #include <vector>
 
 namespace native {
+
+// A server's id for one of its records. It goes back as it came, as a number or as a text.
+using RecordId = std::variant<double, std::string>;
 
 // A decoded JSON value, on its way into typed records. Whatever is missing, or is not of the kind that is
 // asked for, reads as absent, so a decoder needs no checks of its own.
@@ -35,6 +39,8 @@ class Content {
   // A text, or a number as its decimal text.
   std::optional<std::string> Text() const;
   std::optional<bool> Bool() const;
+  // 0 when absent.
+  RecordId Id() const;
 
   // Members, with 0 or the empty text for an absent one.
   double Number(std::string_view member) const { return (*this)[member].Number().value_or(0); }

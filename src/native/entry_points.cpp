@@ -57,6 +57,11 @@ bool Read(const Content& argument, std::string& value) {
   return argument.IsText();
 }
 
+bool Read(const Content& argument, RecordId& value) {
+  value = argument.Id();
+  return argument.IsText() || argument.Number();
+}
+
 bool Read(const Content& argument, Content& value) {
   if (argument.IsText()) value = GetContentTable(argument.Text().value_or(""));
   return !argument || argument.IsText();

@@ -30,6 +30,7 @@ void ForgetEntryPoints();
 bool Read(const Content& argument, int& value);
 bool Read(const Content& argument, double& value);
 bool Read(const Content& argument, std::string& value);
+bool Read(const Content& argument, RecordId& value);
 bool Read(const Content& argument, Content& value);
 
 template <class Enum>
@@ -53,8 +54,8 @@ using Stored = std::conditional_t<std::is_same_v<Parameter, std::string_view>, s
 }  // namespace detail
 
 // Offers a function as an entry point. Its parameters say what it takes: int or an enum of ints, double, a
-// string, an optional of these where the argument may be missing, and Content for a JSON text, which arrives
-// decoded and may be absent. Further arguments are ignored.
+// string, a RecordId, an optional of these where the argument may be missing, and Content for a JSON text,
+// which arrives decoded and may be absent. Further arguments are ignored.
 template <class... Parameters>
 void Offer(std::string_view name, void (*function)(Parameters...)) {
   detail::Register(name, [function](std::vector<Content> arguments) {

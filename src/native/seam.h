@@ -16,6 +16,10 @@ namespace native {
 using Argument = std::variant<bool, int, double, std::string_view, engine::Vec2>;
 using Arguments = std::initializer_list<Argument>;
 
+inline Argument ToArgument(const RecordId& id) {
+  return std::visit([](const auto& value) { return Argument(value); }, id);
+}
+
 void Send(std::string_view name, Arguments arguments = {});
 Content Ask(std::string_view name, Arguments arguments = {});
 engine::Ref<engine::Node> Create(std::string_view name, Arguments arguments = {});

@@ -21,5 +21,14 @@ TEST(TimerList, ANewListRestartsTheCountAndAFailureDoesNot) {
   EXPECT_TRUE(SysGetTimer().empty()) << "a timer without its time has not run out";
 }
 
+TEST(TimerList, ARecordsIdGoesBackAsItCame) {
+  test::Game game;
+  game.Do("hold on\nstub CSysGetMySelfMaxPhysical 60");
+  game.Sent();
+  game.Answer("GameTimerCallBack", 1, R"([{"ID":"t7","TimerID":1,"RemainingTime":0},
+                                          {"ID":12345678901,"TimerID":1,"RemainingTime":0}])");
+  EXPECT_THAT(game.Sent(), testing::ElementsAre(R"(CSysNetRecover("t7"))", "CSysNetRecover(12345678901)"));
+}
+
 }  // namespace
 }  // namespace game
