@@ -30,6 +30,9 @@ class ChannelLogin {
   explicit ChannelLogin(Host& host) : host_(host) {
     host.OnQuery("CSysGetPlatformUserID", [this](const Json&) { return UserId(); });
     host.OnCommand("CSysShowSdkLoginView", [this](const Json&) { ShowSheet(); });
+    host.OnForestalled("AutoRegisterLoginCallback", [this] {
+      if (sheet_) sheet_->RemoveFromParent();
+    });
   }
 
  private:

@@ -78,6 +78,10 @@ void Host::Command(std::string_view name, engine::Node& node, const Json& argume
 
 void Host::HoldRealm(bool hold) { realm_->Hold(hold); }
 
+void Host::Forestall(std::string_view entry_point) {
+  if (const auto stop = stops_.find(entry_point); stop != stops_.end()) stop->second();
+}
+
 void Host::OnCommand(std::string name, std::function<void(const Json&)> handler) {
   commands_[std::move(name)].push_back(std::move(handler));
 }
@@ -92,6 +96,10 @@ void Host::OnCreate(std::string name, std::function<engine::Ref<engine::Node>(co
 
 void Host::OnNodeCommand(std::string name, std::function<void(engine::Node&, const Json&)> handler) {
   node_commands_[std::move(name)] = std::move(handler);
+}
+
+void Host::OnForestalled(std::string entry_point, std::function<void()> stop) {
+  stops_[std::move(entry_point)] = std::move(stop);
 }
 
 void Host::Notify(std::string entry_point, Json arguments) {

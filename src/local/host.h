@@ -32,6 +32,7 @@ class Host final : public Layer {
   native::Storage& Settings() override { return *settings_; }
   native::Storage& Credentials() override { return *credentials_; }
   void HoldRealm(bool hold) override;
+  void Forestall(std::string_view entry_point) override;
 
   // For the services. Handlers get the call's arguments, typed as in native/calls.h. Several may take one
   // command.
@@ -39,6 +40,7 @@ class Host final : public Layer {
   void OnQuery(std::string name, std::function<Json(const Json&)> handler);
   void OnCreate(std::string name, std::function<engine::Ref<engine::Node>(const Json&)> handler);
   void OnNodeCommand(std::string name, std::function<void(engine::Node&, const Json&)> handler);
+  void OnForestalled(std::string entry_point, std::function<void()> stop);
 
   // Makes a service's state, which lives as long as the host.
   template <class Service>
@@ -80,6 +82,7 @@ class Host final : public Layer {
   ByName<std::function<Json(const Json&)>> queries_;
   ByName<std::function<engine::Ref<engine::Node>(const Json&)>> makers_;
   ByName<std::function<void(engine::Node&, const Json&)>> node_commands_;
+  ByName<std::function<void()>> stops_;
   std::deque<std::pair<std::string, Json>> notices_;
 };
 

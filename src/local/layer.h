@@ -17,6 +17,8 @@ class Layer : public native::Layer {
  public:
   // While held, requests are dropped and nothing from the realm is delivered.
   virtual void HoldRealm(bool hold) = 0;
+  // Someone calls that entry point in the layer's place: a service on its way to the same answer stops.
+  virtual void Forestall(std::string_view entry_point) = 0;
 };
 
 // Throws when the tables cannot be read. A realm that cannot be opened is reported to the player.

@@ -17,23 +17,38 @@ constexpr std::array<std::string_view, 4> kCommonAtlases{"kit/kit.plist", "ResIc
 constexpr int kUpdateChecking = 1;
 constexpr int kNothingToUpdate = 9;
 
-// One atlas a frame, so that the loading screen keeps moving.
-void LoadFrom(Host& host, std::size_t next) {
-  engine::Stage::Current().GetScheduler().After(0, [&host, next] {
-    const engine::Atlas& atlas = engine::Stage::Current().GetAssets().GetAtlas(kCommonAtlases[next]);
-    for (const auto& [name, frame] : atlas) host.GetDevice().Preload(*frame.texture);
+class ResourceLoader {
+ public:
+  explicit ResourceLoader(Host& host) : host_(host) {
+    host.OnCommand("CSysLoadResource", [this](const Json&) { LoadFrom(0); });
+    host.OnForestalled("ProgressLoadFinishCallBack", [this] { Stop(); });
+  }
 
-    const std::size_t loaded = next + 1;
-    host.Notify("ProgressLoadPrecentCallBack", {static_cast<double>(loaded) / kCommonAtlases.size()});
-    if (loaded < kCommonAtlases.size()) return LoadFrom(host, loaded);
-    host.Notify("ProgressLoadFinishCallBack");
-  });
-}
+ private:
+  void Stop() { engine::Stage::Current().GetScheduler().Cancel(step_); }
+
+  // One atlas a frame, so that the loading screen keeps moving.
+  void LoadFrom(std::size_t next) {
+    Stop();
+    step_ = engine::Stage::Current().GetScheduler().After(0, [this, next] {
+      const engine::Atlas& atlas = engine::Stage::Current().GetAssets().GetAtlas(kCommonAtlases[next]);
+      for (const auto& [name, frame] : atlas) host_.GetDevice().Preload(*frame.texture);
+
+      const std::size_t loaded = next + 1;
+      host_.Notify("ProgressLoadPrecentCallBack", {static_cast<double>(loaded) / kCommonAtlases.size()});
+      if (loaded < kCommonAtlases.size()) return LoadFrom(loaded);
+      host_.Notify("ProgressLoadFinishCallBack");
+    });
+  }
+
+  Host& host_;
+  engine::TimerId step_{};
+};
 
 }  // namespace
 
 void AddResourceLoader(Host& host) {
-  host.OnCommand("CSysLoadResource", [&host](const Json&) { LoadFrom(host, 0); });
+  host.Keep<ResourceLoader>();
 
   // On this machine the resources come with the program, unpacked and always current.
   host.OnCommand("CSysSetBaseURL", [](const Json& arguments) {

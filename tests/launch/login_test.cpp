@@ -175,6 +175,22 @@ TEST(QihooMenu, IsRebuiltByOneTimerThatOutlivesAClearButNotALogin) {
   EXPECT_THAT(Game::Screens(), ElementsAre(kRoleScreen));
 }
 
+TEST(QihooMenu, AnAnswerGivenInTheLayersPlaceEndsItsLoadingAndItsSheet) {
+  playtest::Options options;
+  options.channel = "qihoo360";
+  Game game(options);
+  game.Do(R"(hold on
+             call ConnectVersionCallback ["{\"StatusCode\":0}"]
+             call ProgressLoadFinishCallBack
+             tap UISysNotesCloseClick
+             wait 1
+             tap UILoginMenuAccountBtnClick
+             call AutoRegisterLoginCallback [0]
+             call ConnectLoginCallback [1, 0]
+             tap CreatRoleClick)");
+  EXPECT_THAT(Game::Screens(), ElementsAre(kRoleScreen));
+}
+
 TEST(QihooMenu, CancellingTheSheetRegistersNobody) {
   playtest::Options options;
   options.channel = "qihoo360";

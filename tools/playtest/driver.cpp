@@ -121,6 +121,8 @@ void Driver::Back() {
 }
 
 void Driver::Hold(bool hold) { parts_->layer->HoldRealm(hold); }
+
+void Driver::Forestall(std::string_view entry_point) { parts_->layer->Forestall(entry_point); }
 void Driver::Shot(const std::filesystem::path& png) { parts_->camera.Save(parts_->stage.Draw(), png); }
 
 Recorder& Driver::GetRecorder() { return *parts_->recorder; }

@@ -47,6 +47,8 @@ class Driver {
   void Type(int box, std::string_view text);
   void Back();
   void Hold(bool hold);
+  // Before an entry point is called from outside, so that the local layer does not answer as well.
+  void Forestall(std::string_view entry_point);
   void Shot(const std::filesystem::path& png);
 
   Recorder& GetRecorder();

@@ -175,6 +175,7 @@ bool Interpreter::Inject(std::string_view command, Words& words) {
     driver_.Hold(state == "on");
   } else if (command == "call") {
     const std::string_view name = words.Word();
+    driver_.Forestall(name);
     Call(name, TrimStart(words.Rest()));
   } else if (command == "stub") {
     const std::string query(words.Word());
