@@ -31,6 +31,10 @@ std::string SysGetGoldChn(double amount) {
                           : fmt::format("{}.{}万", tenths / 10, tenths % 10);
 }
 
+std::string MoneyUnit(double amount) {
+  return amount > MaxShowGoldNum - 1 ? NumberText(amount / MaxShowGoldNum) + "万" : NumberText(amount);
+}
+
 std::string getTimeStringFormat(int seconds) {
   seconds = std::max(seconds, 0);
   return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);

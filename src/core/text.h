@@ -11,6 +11,8 @@ namespace game {
 std::string NumberText(double number);
 // From 10000 on in tens of thousands, cut to one decimal: "1.2万".
 std::string SysGetGoldChn(double amount);
+// The same unit, with every decimal: "1.2345万".
+std::string MoneyUnit(double amount);
 // "01:02:03".
 std::string getTimeStringFormat(int seconds);
 

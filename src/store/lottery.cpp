@@ -64,8 +64,6 @@ void SetEggCostInformation() {
   }
 }
 
-void ShowPurse() { mUISysHeroEggLayer.SetNumber("EggPurse", SysGetMySelfGems()); }
-
 void CmdButtonEggOpenColse(bool enabled) {
   for (const Draw& draw : kDraws) mUISysHeroEggLayer.SetEnabled(draw.button, enabled);
   mUISysHeroEggLayer.SetEnabled("UIHeroEggCloseBtn", enabled);
@@ -114,7 +112,6 @@ void ExecuteReslut(const ResultData& result) {
 // Without an answer the draw has failed.
 void FinishDraw() {
   CmdButtonEggOpenColse(true);
-  ShowPurse();
   ExecuteReslut(state.answer.value_or(ResultData{}));
   ResetHeroEgg();
 }
@@ -172,7 +169,6 @@ void InitLottery() {
 void UISysHeroEggShow() {
   if (!mUISysHeroEggLayer.Show()) return;
   SetEggCostInformation();
-  ShowPurse();
 }
 
 }  // namespace game

@@ -12,6 +12,8 @@ TEST(Text, LargeAmountsAreCutNotRounded) {
                                                        {10000.7, "1万"}, {15999, "1.5万"},   {23000, "2.3万"},
                                                        {99999, "9.9万"}, {1e6, "100万"}};
   for (const auto& [amount, text] : cases) EXPECT_EQ(SysGetGoldChn(amount), text);
+  EXPECT_EQ(MoneyUnit(9999), "9999");
+  EXPECT_EQ(MoneyUnit(12345), "1.2345万");
 }
 
 TEST(Text, ClockHasTwoDigitsAtLeast) {
