@@ -14,6 +14,7 @@
 #include "sdl/display.h"
 #include "sdl/memory.h"
 #include "sdl/music.h"
+#include "sdl/offscreen.h"
 #include "support/screens.h"
 
 namespace {
@@ -107,6 +108,7 @@ void OpenAgain(benchmark::State& state, const ScreenVisit& screen) {
     for (const ScreenVisit& screen : test::AllScreens()) {
       benchmark::RegisterBenchmark(fmt::format("{}/{}", group, screen.name).c_str(), measure, screen)
           ->Iterations(iterations)
+          ->MeasureProcessCPUTime()
           ->Unit(benchmark::kMillisecond);
     }
   };
@@ -114,6 +116,36 @@ void OpenAgain(benchmark::State& state, const ScreenVisit& screen) {
   add("OpenFirstTime", OpenFirstTime, 3);
   return true;
 }();
+
+// With a software driver, the processor time is that of painting the pixels.
+void PaintMainPage(benchmark::State& state, bool whole) {
+  Player player(test::kAtMainPage);
+  sdl::Font font(local::FontFile());
+  const sdl::OffscreenWindow window(sdl::kWindowSize.x, sdl::kWindowSize.y);
+  sdl::Renderer renderer(window.Get(), font);
+  SDL_Color pixel{};
+  const auto paint = [&] {
+    player.Do("wait 0.0167");
+    engine::DrawList frame = Stage::Current().Draw();
+    // A backdrop of another tint is as good as one that has scrolled.
+    if (whole) std::get<engine::DrawQuad>(frame.front()).color.r ^= Stage::Current().FrameNumber() % 2;
+    renderer.Draw(frame);
+    const SDL_Rect corner{0, 0, 1, 1};  // reading it waits for the driver
+    SDL_RenderReadPixels(SDL_GetRenderer(window.Get()), &corner, sdl::Picture::kFormat, &pixel,
+                         sizeof(pixel));
+  };
+  for (int warm_up = 0; warm_up < 5; ++warm_up) paint();
+  for ([[maybe_unused]] auto each : state) paint();
+  state.counters["pixels"] = renderer.PaintedPixels();
+}
+BENCHMARK_CAPTURE(PaintMainPage, standing, false)
+    ->Iterations(100)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PaintMainPage, whole, true)
+    ->Iterations(100)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 
 double ResidentMebibytes() {
   double size = 0;

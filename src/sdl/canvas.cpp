@@ -39,6 +39,15 @@ void AlignToPixels(Quad& quad) {
   quad.uv.y += kNudge;
 }
 
+// Without shaders, making a texture turns OpenGL's texturing off behind SDL's back, and pictures come out
+// white until something untextured has been drawn.
+void DrawUntexturedNothing(SDL_Renderer* renderer) {
+  constexpr SDL_Rect kPixel{0, 0, 1, 1};
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_TRANSPARENT);
+  SDL_RenderFillRect(renderer, &kPixel);
+}
+
 std::array<Vertex, 4> Vertices(const Quad& quad) {
   // SDL refuses a whole batch for one coordinate outside the texture.
   const auto inside = [](float share) { return std::clamp(share, 0.f, 1.f); };
@@ -127,6 +136,7 @@ void Canvas::PaintWindow() {
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(renderer_);
+  DrawUntexturedNothing(renderer_);
   mesh_.Paint(renderer_, window_);
   copy_is_current_ = false;
   painted_pixels_ = window_.w * window_.h;
@@ -134,6 +144,7 @@ void Canvas::PaintWindow() {
 
 void Canvas::PaintThroughCopy(std::span<const SDL_Rect> changes) {
   if (SDL_SetRenderTarget(renderer_, copy_.get()) < 0) return PaintWindow();
+  DrawUntexturedNothing(renderer_);
   // Opaque, so blending it changes nothing; but another mode would make the driver compile another shader.
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);

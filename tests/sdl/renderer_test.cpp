@@ -238,6 +238,27 @@ TEST_P(RendererTest, APatchedFrameLooksLikeOnePaintedWhole) {
   }
 }
 
+// Without shaders, SDL's OpenGL renderer loses track of whether texturing is on.
+TEST_P(RendererTest, PicturesKeepTheirColoursAsGlyphsAndTexturesArrive) {
+  const Texture red = Paint("red.png", [](int, int) { return SDL_Color{255, 0, 0, 255}; });
+  const Texture disc = Paint("disc.png", WhiteDisc);
+  float shift = 0;
+  for (const std::u32string_view word : {U"隼", U"符", U"传"}) {
+    DrawList list{Show(red, {--shift, 0, 900, 480}), DrawText{word, {}, 30, kBlue}};
+    if (word == U"传") list.emplace_back(Show(disc, {0, 0, 10, 10}));
+    Draw(list);
+    EXPECT_THAT(At(400, 240), Looks(kRed)) << shift;
+  }
+
+  // One that arrives while the picture stands still.
+  const DrawList still{Show(red, kDesignArea)};
+  for (int frame = 0; frame < 2; ++frame) Draw(still);
+  const Texture unseen = Paint("unseen.png", WhiteDisc);
+  renderer_.Textures().Get(unseen);
+  Draw(still);
+  EXPECT_THAT(At(400, 240), Looks(kRed));
+}
+
 TEST_P(RendererTest, ABrokenPictureIsReportedOnceAndLeftOut) {
   const Texture broken{folder_ / "broken.png", 64, 64};
   std::ofstream(broken.file) << "not a picture";

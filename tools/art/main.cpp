@@ -1,5 +1,6 @@
 // The art build: every SVG under resources/ becomes PNG files and atlases. See docs/art.md.
 #include <fmt/core.h>
+#include <png.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -86,6 +87,26 @@ std::vector<fs::path> RasteriseAll(const std::vector<Drawing>& drawings, const f
   return pngs;
 }
 
+// Without PNG's row filters, flat-coloured art is no larger and decodes in half the time.
+void Unfilter(const fs::path& from, const fs::path& to) {
+  png_image image{.version = PNG_IMAGE_VERSION};
+  const auto require = [&](int succeeded) {
+    if (succeeded == 0) throw std::runtime_error(fmt::format("{}: {}", from.string(), image.message));
+  };
+  require(png_image_begin_read_from_file(&image, from.c_str()));
+  image.format &= PNG_FORMAT_RGBA;
+  std::vector<png_byte> pixels(PNG_IMAGE_SIZE(image));
+  require(png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr));
+  image.flags |= PNG_IMAGE_FLAG_FAST;
+  require(png_image_write_to_file(&image, to.c_str(), 0, pixels.data(), 0, nullptr));
+}
+
+// What the game gets of a cached picture.
+std::string Finished(const fs::path& png, const Cache& cache) {
+  return ReadFile(
+      cache.Get("unfiltered" + png.filename().string(), [&](const fs::path& file) { Unfilter(png, file); }));
+}
+
 // Makes `output` hold exactly `files`, leaving alone those that are already right.
 void Publish(const std::map<fs::path, std::string>& files, const fs::path& output) {
   fs::create_directories(output);
@@ -107,6 +128,7 @@ void Build(const fs::path& resources, const fs::path& output, const Cache& cache
   const std::vector<fs::path> pngs = RasteriseAll(drawings, resources, cache);
 
   std::map<fs::path, std::string> files;
+  std::vector<std::pair<fs::path, fs::path>> pictures;  // by name, the cached file
   std::map<std::string, std::vector<Frame>> frames;
   std::set<fs::path> names;
   for (std::size_t i = 0; i < drawings.size(); ++i) {
@@ -116,7 +138,7 @@ void Build(const fs::path& resources, const fs::path& output, const Cache& cache
       throw std::runtime_error(fmt::format("{}: {} is drawn twice", drawing.source.string(), name.string()));
     }
     if (drawing.atlas.empty()) {
-      files[name] = ReadFile(pngs[i]);
+      pictures.emplace_back(name, pngs[i]);
     } else {
       frames[drawing.atlas].push_back({&drawing, pngs[i]});
     }
@@ -127,9 +149,12 @@ void Build(const fs::path& resources, const fs::path& output, const Cache& cache
   InParallel(groups.size(),
              [&](std::size_t i) { atlases[i] = PackAtlas(groups[i].first, groups[i].second, cache); });
   for (std::size_t i = 0; i < groups.size(); ++i) {
-    files[groups[i].first + ".png"] = ReadFile(atlases[i].png);
+    pictures.emplace_back(groups[i].first + ".png", atlases[i].png);
     files[groups[i].first + ".plist"] = atlases[i].plist;
   }
+  for (const auto& [name, png] : pictures) files.try_emplace(name);
+  InParallel(pictures.size(),
+             [&](std::size_t i) { files.at(pictures[i].first) = Finished(pictures[i].second, cache); });
   Publish(files, output);
 }
 

@@ -36,11 +36,16 @@ class Settings final : public native::Storage {
   }
 
   void Set(std::string_view key, std::string_view value) override {
+    // Each login sets the same few values again, and a write waits for the disk.
+    if (const auto entry = entries_.find(key);
+        all_saved_ && entry != entries_.end() && entry->second == value)
+      return;
     const Entries change{{std::string(key), std::string(value)}};
     entries_.insert_or_assign(std::string(key), value);
     try {
       Save(change);
     } catch (const std::exception& error) {
+      all_saved_ = false;
       engine::log::Warning("cannot save the setting {}: {}", key, error.what());
     }
   }
@@ -87,6 +92,7 @@ class Settings final : public native::Storage {
 
   fs::path file_;
   Entries entries_;
+  bool all_saved_ = true;
 };
 
 }  // namespace
