@@ -42,6 +42,8 @@ class Stage {
   Handle<Node> Scene() const { return scene_; }
   // Gets the keys that no edit box takes.
   void SetKeyHandler(std::function<void(Key)> handler);
+  // While this node is there, the back key removes it and does not reach the key handler.
+  void DismissOnBack(const Handle<Node>& node) { dismissed_on_back_ = node; }
 
   // Runs one event: what it throws goes to the error handler, and the nodes it removed are released when it
   // ends. Every touch, key, timer, action callback and end notification runs through here. Events may nest.
@@ -93,6 +95,7 @@ class Stage {
   OwnerTables owner_tables_;
   std::unique_ptr<TouchRouter> touches_;
   std::function<void(Key)> key_handler_;
+  Handle<Node> dismissed_on_back_;
   ErrorHandler error_handler_;
 
   Ref<Node> scene_;

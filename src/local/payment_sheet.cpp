@@ -3,6 +3,7 @@
 
 #include "engine/button.h"
 #include "engine/label.h"
+#include "engine/stage.h"
 #include "local/host.h"
 #include "local/realm_link.h"
 #include "local/services.h"
@@ -34,6 +35,8 @@ class PaymentSheet {
   void Open(const Order& order) {
     Close();
     sheet_ = host_.ShowSheet("system/PaymentSheet");
+    // Otherwise the game would ask about leaving, underneath the sheet.
+    engine::Stage::Current().DismissOnBack(sheet_);
     sheet_->Find<engine::Label>("Goods")->SetText(order.reward_name);
     sheet_->Find<engine::Label>("Role")->SetText(order.role_name);
     sheet_->Find<engine::Button>("Cancel")->SetHandler("SandboxPayCancelClick", [this](int) { Close(); });

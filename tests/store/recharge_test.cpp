@@ -94,6 +94,16 @@ call RequestServerIapCallback [0]
 expect 很遗憾，购买失败)");
 }
 
+TEST(Recharge, TheBackKeyCancelsThePaymentBeforeItAsksAboutLeaving) {
+  Game game;
+  game.OpenHeldMainPage();
+  UISysIapShow();
+  game.Do("tap UIIAPBuy1Click\ntap UIRechargeConfirmClick\nback\nexpect-no 您确定离开游戏吗");
+  EXPECT_FALSE(Game::Shown("system/PaymentSheet"));
+  game.Do("tap UIIAPBuy1Click\ntap UIRechargeConfirmClick\ntap SandboxPayCancelClick");
+  game.Do("back\nexpect 您确定离开游戏吗");
+}
+
 TEST(Recharge, AnUnknownServiceStartsNoPurchase) {
   Game game({.payment = 9});
   game.OpenHeldMainPage();
