@@ -71,7 +71,10 @@ class PaymentSheet {
 
 void AddPaymentSheet(Host& host) {
   auto& sheet = host.Keep<PaymentSheet>();
-  host.OnCommand("CSysPay", [&sheet](const Json& arguments) { sheet.Open(ReadOrder(arguments)); });
+  host.OnCommand("CSysPay", [&host, &sheet](const Json& arguments) {
+    // A purchase is a request like any other, and a held realm gives no receipt.
+    if (!host.Realm().Held()) sheet.Open(ReadOrder(arguments));
+  });
   host.OnCommand("CSysStopAndClean", [&sheet](const Json&) { sheet.Close(); });
 }
 

@@ -23,6 +23,7 @@ class RealmLink {
   static bool IsRequest(std::string_view name);
   void Request(std::string_view name, const Json& arguments);
   void Hold(bool hold);
+  bool Held() const { return held_; }
 
   // What the realm last said that a query answers, or null.
   Json State(std::string_view query) const;

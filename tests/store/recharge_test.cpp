@@ -96,8 +96,7 @@ expect 很遗憾，购买失败)");
 
 TEST(Recharge, TheBackKeyCancelsThePaymentBeforeItAsksAboutLeaving) {
   Game game;
-  game.OpenHeldMainPage();
-  UISysIapShow();
+  game.Do("run steps/new_player.play\ntap UISignInCloseClick\ntap UIItemMenuActiveBuyClick");
   game.Do("tap UIIAPBuy1Click\ntap UIRechargeConfirmClick\nback\nexpect-no 您确定离开游戏吗");
   EXPECT_FALSE(Game::Shown("system/PaymentSheet"));
   game.Do("tap UIIAPBuy1Click\ntap UIRechargeConfirmClick\ntap SandboxPayCancelClick");
