@@ -8,7 +8,7 @@
 #include "engine/scroll_view.h"
 #include "engine/sprite.h"
 #include "engine/stage.h"
-#include "support/scratch_folder.h"
+#include "playtest/temp_folder.h"
 
 namespace engine {
 namespace {
@@ -43,7 +43,7 @@ struct Bench {
     benchmark::DoNotOptimize(stage.Draw().data());
   }
 
-  ScratchFolder folder;
+  playtest::TempFolder folder;
   SquareFont font;
   Stage stage{{folder.Path()}, font};
 };

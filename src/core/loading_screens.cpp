@@ -46,8 +46,9 @@ void ProgressSetProcess(double /*fraction*/) {}
 void ProgressSetState(std::string_view /*state*/) {}
 
 void ProgressSetSpeed(double kilobytes_per_second) {
-  if (kilobytes_per_second > 0)
+  if (kilobytes_per_second > 0) {
     start_up.SetText("UIProgressSpeedTTF", fmt::format("{}kb/s", kilobytes_per_second));
+  }
   start_up.SetVisible("UIProgressSpeedTTF", kilobytes_per_second > 0);
 }
 

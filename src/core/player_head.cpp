@@ -29,25 +29,10 @@ Handle<CharMapLabel> AddDigits(Node& holder) {
   return digits;
 }
 
-void RemoveTagged(Node& parent, int tag) {
-  if (const auto child = parent.ChildByTag(tag)) child->RemoveFromParent();
-}
-
 // Multiplied first: 29 / 100 * 100 would round down to 28.
 double Percent(std::int64_t value, std::int64_t maximum) {
   if (maximum <= 0) return 0;
   return std::clamp(static_cast<double>(value) * 100 / static_cast<double>(maximum), 0.0, 100.0);
-}
-
-// The layout's sprite only says how the bar looks and where it lies.
-void ReplaceBar(Sprite& pattern, int tag, double percent) {
-  Node& parent = *pattern.Parent();
-  RemoveTagged(parent, tag);
-  const auto bar = CreateHorizontalProgressTimer(pattern, static_cast<float>(percent), pattern.Position());
-  bar->SetColor(pattern.GetColor());
-  bar->SetTag(tag);
-  parent.AddChild(bar);
-  pattern.SetVisible(false);
 }
 
 void SetOverBar(CharMapLabel& label, Vec2 anchor, std::int64_t value) {

@@ -65,8 +65,9 @@ bool Screen::Show() { return Show(path_); }
 bool Screen::Show(std::string_view layout) {
   if (Shown()) return false;
   const auto layer = engine::Layout::Load(layout);
-  if (layer->OwnerName() != owner_)
+  if (layer->OwnerName() != owner_) {
     throw engine::Error(fmt::format("{}: its owner is not {}", layout, owner_));
+  }
   if (z_order_ != 0) layer->SetTag(z_order_);
   layer->OnRemoved([this] {
     SetRoot({});

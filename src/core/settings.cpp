@@ -23,8 +23,8 @@ constexpr std::array<std::pair<std::string_view, std::string*>, 4> kServerData{{
 }  // namespace
 
 std::string LoadCredential(std::string_view key) {
-  std::string value = Credentials().Get(key);
-  return value.empty() ? Settings().Get(key) : value;
+  if (std::string value = Credentials().Get(key); !value.empty()) return value;
+  return Settings().Get(key);
 }
 
 void SaveCredential(std::string_view key, std::string_view value) {

@@ -49,6 +49,9 @@ Result Expected(Result result, std::string_view query, int key) {
 
 }  // namespace
 
+ItemRow ItemOrBlank(int id) { return SysGetItemInfo(id).value_or(ItemRow{}); }
+std::optional<RewardRow> FirstRewardOf(int group) { return First(SysGetRewardRows(kAward.Reward, group)); }
+
 std::optional<ItemRow> SysGetItemInfo(int id) {
   return Expected(One<ItemRow>(CSysGetItemInfo(id)), __func__, id);
 }

@@ -18,6 +18,10 @@ std::optional<Row> First(Rows<Row> rows) {
   return std::move(rows.front());
 }
 
+// For showing an item: one that the table lacks has no name and no picture.
+ItemRow ItemOrBlank(int id);
+std::optional<RewardRow> FirstRewardOf(int group);
+
 std::optional<ItemRow> SysGetItemInfo(int id);
 std::optional<AttributeRow> SysGetAttrStatic(int id);
 std::optional<ShopRow> SysGetShopRow(int id);

@@ -77,6 +77,20 @@ Ref<engine::ProgressBar> CreateHorizontalProgressTimer(const Sprite& sprite, flo
   return bar;
 }
 
+void ReplaceBar(Sprite& pattern, int tag, double percent) {
+  Node& parent = *pattern.Parent();
+  RemoveTagged(parent, tag);
+  const auto bar = CreateHorizontalProgressTimer(pattern, static_cast<float>(percent), pattern.Position());
+  bar->SetColor(pattern.GetColor());
+  bar->SetTag(tag);
+  parent.AddChild(bar);
+  pattern.SetVisible(false);
+}
+
+void RemoveTagged(Node& parent, int tag) {
+  if (const auto child = parent.ChildByTag(tag)) child->RemoveFromParent();
+}
+
 Ref<Node> CreateScrollNode(const Ref<Label>& label, Vec2 position, engine::Size view) {
   const float width = label->ContentSize().width;
   if (width - view.width <= kMarqueeSlack) {

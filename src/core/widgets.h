@@ -34,6 +34,11 @@ FramedIcon CreateEquipSprite(std::string_view unit_id, Vec2 position, Node& pare
 
 // A bar that shows the sprite's picture at the sprite's size. The caller adds it to a parent.
 Ref<engine::ProgressBar> CreateHorizontalProgressTimer(const Sprite& sprite, float percent, Vec2 position);
+// Hides the layout's sprite, which only says how the bar looks and where it lies, and puts a bar of this tag
+// in its place.
+void ReplaceBar(Sprite& pattern, int tag, double percent);
+
+void RemoveTagged(Node& parent, int tag);
 
 // The label centred on `position`, or, when it is too wide for the view, a strip through which it runs.
 Ref<Node> CreateScrollNode(const Ref<Label>& label, Vec2 position, engine::Size view);

@@ -24,13 +24,6 @@ Tween Displace(Node& node, Path path) {
 
 Vec2 Lerp(Vec2 from, Vec2 to, float t) { return {std::lerp(from.x, to.x, t), std::lerp(from.y, to.y, t)}; }
 
-Action Instant(std::function<void(Node&)> effect) {
-  return Action({.begin = [effect = std::move(effect)](Node& node) {
-    Stage::Current().Dispatch([&] { effect(node); });
-    return Tween();
-  }});
-}
-
 }  // namespace
 
 Action MoveTo(float seconds, Vec2 position, Ease ease) {
@@ -54,13 +47,6 @@ Action ScaleTo(float seconds, Vec2 scale, Ease ease) {
   return Action({seconds, ease, begin});
 }
 
-Action FadeTo(float seconds, float opacity, Ease ease) {
-  const auto begin = [opacity](Node& node) -> Tween {
-    return [&node, opacity, from = node.Opacity()](float t) { node.SetOpacity(std::lerp(from, opacity, t)); };
-  };
-  return Action({seconds, ease, begin});
-}
-
 Action JumpBy(float seconds, Vec2 offset, float height, int jumps) {
   const auto path = [=](float t) {
     const float phase = std::fmod(t * static_cast<float>(jumps), 1.F);
@@ -72,12 +58,13 @@ Action JumpBy(float seconds, Vec2 offset, float height, int jumps) {
 Action Delay(float seconds) { return Action({.seconds = seconds}); }
 
 Action Call(std::function<void()> function) {
-  return Instant([function = std::move(function)](Node&) {
-    if (function) function();
-  });
+  return Action({.begin = [function = std::move(function)](Node&) {
+    Stage::Current().Dispatch([&] {
+      if (function) function();
+    });
+    return Tween();
+  }});
 }
-
-Action RemoveSelf() { return Instant(&Node::RemoveFromParent); }
 
 Action Sequence(std::vector<Action> steps) {
   Action whole;

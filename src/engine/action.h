@@ -39,11 +39,9 @@ Action MoveTo(float seconds, Vec2 position, Ease ease = Ease::kLinear);
 Action MoveBy(float seconds, Vec2 offset, Ease ease = Ease::kLinear);
 Action ScaleTo(float seconds, float scale, Ease ease = Ease::kLinear);
 Action ScaleTo(float seconds, Vec2 scale, Ease ease = Ease::kLinear);
-Action FadeTo(float seconds, float opacity, Ease ease = Ease::kLinear);
 Action JumpBy(float seconds, Vec2 offset, float height, int jumps);
 Action Delay(float seconds);
 Action Call(std::function<void()> function);
-Action RemoveSelf();
 Action Sequence(std::vector<Action> steps);
 Action RepeatForever(Action step);
 

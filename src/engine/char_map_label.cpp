@@ -7,8 +7,9 @@ namespace engine {
 
 CharMapLabel::CharMapLabel(std::string_view image, Size glyph, char first)
     : strip_(Stage::Current().GetAssets().Picture(image)), glyph_(glyph), first_(first) {
-  if (strip_ == nullptr || glyph.width < 1 || glyph.height < 1)
+  if (strip_ == nullptr || glyph.width < 1 || glyph.height < 1) {
     throw Error("digits need a picture and a glyph size");
+  }
   SetAnchor(kCentreAnchor);
   Node::SetContentSize({0, glyph.height});
 }

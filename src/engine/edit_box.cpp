@@ -177,7 +177,7 @@ float EditBox::DrawnFontSize() const {
 }
 
 float EditBox::GapX(std::size_t index) const {
-  return kPadding - scroll_ + Ems(std::u32string_view(shown_).substr(0, index)) * DrawnFontSize();
+  return kPadding - scroll_ + Ems(std::u32string_view{shown_}.substr(0, index)) * DrawnFontSize();
 }
 
 void EditBox::Draw(Canvas& canvas, const Pen& pen) const {

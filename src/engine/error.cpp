@@ -76,8 +76,9 @@ std::string Traceback() {
   const CallStack stack = last_throw;
   std::string text;
   // One byte before a return address is still inside the call.
-  for (int i = 0; i < stack.depth; ++i)
+  for (int i = 0; i < stack.depth; ++i) {
     text += Describe(reinterpret_cast<std::uintptr_t>(stack.returns[i]) - 1);
+  }
   return text;
 }
 

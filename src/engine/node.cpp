@@ -219,8 +219,9 @@ void Node::SetTouchListener(TouchListener listener) {
 void Node::Advance(float seconds) {
   for (const auto& action : std::vector(actions_)) action->Advance(*this, seconds);
   std::erase_if(actions_, [](const auto& action) { return action->Over(); });
-  if (const auto update = update_; update && in_scene_)
+  if (const auto update = update_; update && in_scene_) {
     Stage::Current().Dispatch([&] { (*update)(seconds); });
+  }
   if (ticking_ && in_scene_) Tick(seconds);
 }
 

@@ -84,7 +84,6 @@ class Node : public std::enable_shared_from_this<Node> {
   void SetScale(Vec2 scale);
   void SetScale(float scale);
   // Degrees, clockwise.
-  float Rotation() const { return rotation_; }
   void SetRotation(float degrees);
   // From 0 to 1. Children inherit it.
   float Opacity() const { return opacity_; }

@@ -36,10 +36,12 @@ class RigReader {
 
   Rig Read(std::string_view name) && {
     ReadFile(name, 0);
-    for (std::size_t i = 0; i < rig_.bones.size(); ++i)
+    for (std::size_t i = 0; i < rig_.bones.size(); ++i) {
       rig_.bones[i].rest.picture = RestPicture(pictures_[i]);
-    for (const auto& [animation, source] : animations_)
+    }
+    for (const auto& [animation, source] : animations_) {
       rig_.animations.emplace(animation, ReadAnimation(source));
+    }
     rig_.draw_order.resize(rig_.bones.size());
     std::iota(rig_.draw_order.begin(), rig_.draw_order.end(), 0);
     std::ranges::stable_sort(rig_.draw_order, {}, [this](std::size_t bone) { return rig_.bones[bone].z; });
@@ -125,8 +127,9 @@ class RigReader {
     const std::string_view name = note.source.node.attribute("picture").value();
     if (name.empty()) return nullptr;
     const Frame* frame = FindPicture(name);
-    if (frame == nullptr && !note.optional)
+    if (frame == nullptr && !note.optional) {
       note.source.file->At(note.source.node, [&] { ThrowUnknown("picture", name); });
+    }
     return frame;
   }
 
@@ -141,8 +144,9 @@ class RigReader {
       AllowAttributes(node, {"name", "duration", "loop", "then"});
       Override(animation.duration, node, "duration");
       Override(animation.loop, node, "loop", ParseFlag);
-      if (!animation.then.empty() && !animations_.contains(animation.then))
+      if (!animation.then.empty() && !animations_.contains(animation.then)) {
         ThrowUnknown("animation", animation.then);
+      }
     });
     return animation;
   }

@@ -108,10 +108,12 @@ std::vector<BonePose> Skeleton::Pose() const {
   std::vector<BonePose> pose(rig_.bones.size());
   std::ranges::transform(rig_.bones, pose.begin(), &Rig::Bone::rest);
   if (animation_ == nullptr) return pose;
-  for (const Rig::Channel& channel : animation_->channels)
+  for (const Rig::Channel& channel : animation_->channels) {
     Animate(pose[channel.bone], channel, playhead_.Time());
-  for (std::size_t i = 0; i < left_pose_.size(); ++i)
+  }
+  for (std::size_t i = 0; i < left_pose_.size(); ++i) {
     PullTowards(pose[i], left_pose_[i], 1 - playhead_.Time() / kBlendSeconds);
+  }
   return pose;
 }
 

@@ -106,8 +106,9 @@ std::optional<int> TableView::IndexAt(Vec2 screen) const {
 
 void TableView::TouchBegan(Vec2 point) {
   ScrollView::TouchBegan(point);
-  if (const auto index = IndexAt(point); index && source_.highlight)
+  if (const auto index = IndexAt(point); index && source_.highlight) {
     source_.highlight(*CellAt(*index), *index);
+  }
 }
 
 void TableView::Tapped(Vec2 point) {

@@ -1,6 +1,7 @@
 #include "engine/touch_router.h"
 
 #include <algorithm>
+#include <ranges>
 #include <utility>
 
 #include "engine/scroll_view.h"
@@ -33,16 +34,17 @@ void TouchRouter::Collect(const Ref<Node>& node, Vec2 point, Hits& hits) {
   const bool clipped_away =
       dynamic_cast<ScrollView*>(node.get()) != nullptr && !node->ContainsScreenPoint(point);
   if (!clipped_away) {
-    for (auto child = node->children_.rbegin(); child != node->children_.rend(); ++child) {
-      Collect(*child, point, hits);
+    for (const auto& child : std::views::reverse(node->children_)) {
+      Collect(child, point, hits);
       if (hits.blocker) return;
     }
   }
 
   if (node->listener_) hits.receivers.push_back({node, node->listener_});
   if (const auto* control = dynamic_cast<Control*>(node.get())) {
-    if (control->TakesTouches() && node->ContainsScreenPoint(point))
+    if (control->TakesTouches() && node->ContainsScreenPoint(point)) {
       hits.receivers.push_back({node, nullptr});
+    }
   } else if (const auto* layer = dynamic_cast<Layer*>(node.get())) {
     if (layer->Blocking() && node->ContainsScreenPoint(point)) hits.blocker = node;
   }
@@ -78,8 +80,9 @@ void TouchRouter::Began(const Ref<Node>& scene, Vec2 point) {
 
   // The scroll views around a control may still turn its touch into a drag, but not into a tap of their own.
   for (auto outer = swallower + 1; outer != receivers.end() && swallower->InScene(); ++outer) {
-    if (dynamic_cast<ScrollView*>(outer->AsControl()) == nullptr || !Encloses(outer->node, swallower->node))
+    if (dynamic_cast<ScrollView*>(outer->AsControl()) == nullptr || !Encloses(outer->node, swallower->node)) {
       continue;
+    }
     BeginControl(*outer, point);
     outer->AsControl()->CancelPress();
   }

@@ -18,8 +18,9 @@ XmlFile::XmlFile(const Assets& assets, std::string_view name, std::string_view r
   const auto parsed =
       document_->load_buffer(text_.data(), text_.size(), pugi::parse_default, pugi::encoding_utf8);
   if (!parsed) throw LocatedError(fmt::format("{}: {}", Where(parsed.offset), parsed.description()));
-  if (!IsElement(Root(), root_element))
+  if (!IsElement(Root(), root_element)) {
     throw LocatedError(fmt::format("{}: expected <{}>", Where(Root()), root_element));
+  }
 }
 
 const XmlFile& XmlFile::Shared(Assets& assets, std::string_view name, std::string_view root_element) {
@@ -27,14 +28,15 @@ const XmlFile& XmlFile::Shared(Assets& assets, std::string_view name, std::strin
 }
 
 std::string XmlFile::Where(std::ptrdiff_t offset) const {
-  const std::string_view before = std::string_view(text_).substr(0, static_cast<std::size_t>(offset));
+  const std::string_view before = std::string_view{text_}.substr(0, static_cast<std::size_t>(offset));
   return fmt::format("{}:{}", name_, 1 + std::ranges::count(before, '\n'));
 }
 
 void AllowAttributes(pugi::xml_node node, std::initializer_list<std::string_view> names) {
   for (const pugi::xml_attribute attribute : node.attributes()) {
-    if (std::ranges::find(names, std::string_view(attribute.name())) == names.end())
+    if (std::ranges::find(names, std::string_view(attribute.name())) == names.end()) {
       ThrowUnknown("attribute", attribute.name());
+    }
   }
 }
 

@@ -103,8 +103,9 @@ void RefreshUISysFormation() {
 
 std::optional<int> PlaceAt(Vec2 screen) {
   for (int place = 1; place <= kPlaces; ++place) {
-    if (mUISysFormationLayer.Node(Numbered("UIFormationRole{}Layer", place))->ContainsScreenPoint(screen))
+    if (mUISysFormationLayer.Node(Numbered("UIFormationRole{}Layer", place))->ContainsScreenPoint(screen)) {
       return place;
+    }
   }
   return std::nullopt;
 }

@@ -71,7 +71,7 @@ void BuildCell(Node& cell, int index) {
 void Mark(int index) {
   const auto& table = BagHeroTableView.tableView;
   if (const auto cell = table->CellAt(BagHeroTableView.touchIdx)) {
-    if (const auto frame = cell->ChildByTag(kCellFrameTag)) frame->RemoveFromParent();
+    RemoveTagged(*cell, kCellFrameTag);
   }
   BagHeroTableView.touchIdx = index;
   if (const auto cell = table->CellAt(index)) AddSelectionFrame(*cell);

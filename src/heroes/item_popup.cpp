@@ -34,7 +34,7 @@ void RefreshUIShopEquipAttr(int item_id) {
 
 // An item without a row shows the fallback icon and no texts.
 ItemRow DrawItem(int item_id) {
-  ItemRow item = SysGetItemInfo(item_id).value_or(ItemRow{});
+  ItemRow item = ItemOrBlank(item_id);
   WriteName(mUIShopEquipLayer, "UIItemShopbuyNameTTF", item.Name, item.Quality);
   SetDescription(item.Describe);
   RefreshUIShopEquipAttr(item_id);
@@ -60,7 +60,7 @@ void UISysCommonItemRefresh(int item_id) {
 }
 
 void UISysShopItemRefresh(const ShopRow& goods) {
-  const auto reward = First(SysGetRewardRows(kAward.Reward, goods.Item));
+  const auto reward = FirstRewardOf(goods.Item);
   if (!reward) {
     DrawPlainGoods(goods, goods.Name, goods.Name);
   } else if (reward->Type == gRewardType::ITEMS) {

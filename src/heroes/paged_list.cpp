@@ -98,7 +98,7 @@ void PagedList::BuildPage(Node& cell, int page) const {
 }
 
 void PagedList::Draw(const ListEntry& entry, Sprite& slot) const {
-  const ItemRow item = SysGetItemInfo(entry.item_id).value_or(ItemRow{});
+  const ItemRow item = ItemOrBlank(entry.item_id);
   slot.SetImage(gQuality(item.Quality));
   Node& parent = kind_.icon_in_slot ? slot : *slot.Parent();
   const auto icon = parent.AddChild(CreateSpriteIcon(IconName(item.Lookface)));

@@ -57,19 +57,15 @@ double LogicOfflineGetCost(int shop_id) {
   return row ? row->Number : 0;
 }
 
-RewardRow FirstRewardOf(int group) {
-  return First(SysGetRewardRows(kAward.Reward, group)).value_or(RewardRow());
-}
-
 double LogicOfflineGetAwardByTimerID(int kind) {
   const auto timer = SysGetTimerRow(kind);
-  return timer ? FirstRewardOf(timer->Result).Num : 0;
+  return timer ? FirstRewardOf(timer->Result).value_or(RewardRow{}).Num : 0;
 }
 
 double LogicOfflineGetAwardByShopID(int shop_id) {
   const auto row = SysGetShopRow(shop_id);
   if (!row) return 0;
-  const RewardRow reward = FirstRewardOf(row->Item);
+  const RewardRow reward = FirstRewardOf(row->Item).value_or(RewardRow{});
   if (reward.Type == gRewardType::TIMER) return LogicOfflineGetAwardByTimerID(reward.Num);
   return reward.Type == gRewardType::EXP ? reward.Num : 0;
 }

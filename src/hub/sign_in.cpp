@@ -115,8 +115,9 @@ void UINetSignInCallBack(int status, const std::optional<std::string>& states) {
   state = {};
   for (const std::string_view text : split(*states, ":")) {
     state.kSignInFlag.push_back(DecodeDay(text));
-    if (state.kSignInFlag.back() == kSignInState::CUT_ACTIVE)
+    if (state.kSignInFlag.back() == kSignInState::CUT_ACTIVE) {
       state.kCurrentDay = static_cast<int>(state.kSignInFlag.size());
+    }
   }
   if (state.kCurrentDay != 0) UISysSignInShow();
 }

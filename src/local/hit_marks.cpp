@@ -28,7 +28,7 @@ constexpr float kShakeSeconds = 0.045F;
 constexpr Vec2 kShakeReach{9, 6};
 
 Handle<Layout> Leave(Node& ground, std::string_view layout, int z_order) {
-  const auto mark = ground.AddChild(Layout::Load(layout), z_order);
+  auto mark = ground.AddChild(Layout::Load(layout), z_order);
   mark->Play("Show", [mark] { mark->RemoveFromParent(); });
   return mark;
 }

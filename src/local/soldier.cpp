@@ -93,7 +93,7 @@ void Soldier::Dress(const Look& look) {
     engine::log::Warning("There is no model \"{}\"", look.model);
     tint_ = kShadeTint;
   }
-  figure_ = Add<engine::Skeleton>(known ? std::string_view(look.model) : kShadeModel);
+  figure_ = Add<engine::Skeleton>(known ? std::string_view{look.model} : kShadeModel);
 
   plate_ = AddChild(engine::Layout::Load("system/SoldierPlate"));
   plate_->SetPosition({0, figure_->Height() * kFigureScale + kPlateGap});

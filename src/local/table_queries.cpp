@@ -63,8 +63,8 @@ void AddPlainQueries(Host& host, const PlainQueries& queries) {
 
 // A query with one or two whole numbers for arguments.
 template <class Query>
-void AddKeyed(Host& host, std::string name, Query query) {
-  host.OnQuery(std::move(name), [&data = host.GetTables(), query](const Json& keys) {
+void AddKeyed(Host& host, const std::string& name, Query query) {
+  host.OnQuery(name, [&data = host.GetTables(), query](const Json& keys) {
     if constexpr (std::is_invocable_v<Query, const Tables&, int>) {
       return query(data, keys.at(0).get<int>());
     } else {

@@ -91,11 +91,6 @@ std::optional<std::string> Content::Text() const {
   return std::nullopt;
 }
 
-std::optional<bool> Content::Bool() const {
-  if (value_ && value_->is_boolean()) return value_->get<bool>();
-  return std::nullopt;
-}
-
 Content GetContentTable(std::string_view text) {
   if (text.empty()) return {};
   if (!TooDeep(text)) {

@@ -38,7 +38,6 @@ class Content {
   std::optional<int> Int() const;
   // A text, or a number as its decimal text.
   std::optional<std::string> Text() const;
-  std::optional<bool> Bool() const;
   // 0 when absent.
   RecordId Id() const;
 

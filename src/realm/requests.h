@@ -76,13 +76,12 @@ class Requests {
   void Add(Route route, Answer (*handler)(Turn&, Parameters...)) {
     const auto run = [handler](Turn& turn, std::span<const Value> arguments) -> std::optional<Answer> {
       if (arguments.size() != sizeof...(Parameters)) return std::nullopt;
-      const auto decode_and_call = [&](auto&... values) -> std::optional<Answer> {
+      const auto decode_and_call = [&](auto&&... values) -> std::optional<Answer> {
         [[maybe_unused]] auto next = arguments.begin();
         if (!(Decode(*next++, values) && ...)) return std::nullopt;
         return handler(turn, values...);
       };
-      std::tuple<std::remove_cvref_t<Parameters>...> values;
-      return std::apply(decode_and_call, values);
+      return std::apply(decode_and_call, std::tuple<std::remove_cvref_t<Parameters>...>{});
     };
     Insert({std::move(route), run});
   }

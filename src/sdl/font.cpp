@@ -117,8 +117,9 @@ float Font::Advance(char32_t character) const {
 
 GlyphImage Font::Rasterise(char32_t character, int pixel_size) {
   if (IsInvisible(character)) return {};
-  if (!faces_->Has(character))
+  if (!faces_->Has(character)) {
     return ReplacementMark(pixel_size, Rasterise(U'?', std::max(1, pixel_size * 2 / 3)));
+  }
   if (faces_->drawing_size != pixel_size) {
     Require(TTF_SetFontSize(faces_->drawing.get(), pixel_size), "cannot size the font");
     faces_->drawing_size = pixel_size;

@@ -31,8 +31,9 @@ void ReturnLargeBlocksWhenFreed() { mallopt(M_MMAP_THRESHOLD, kMebibyte); }
 }  // namespace
 
 void PreferHugePages(void* block, std::size_t bytes) {
-  if (std::align(kHugePage, kHugePage, block, bytes))
+  if (std::align(kHugePage, kHugePage, block, bytes)) {
     madvise(block, bytes - bytes % kHugePage, MADV_HUGEPAGE);
+  }
 }
 
 void TuneHeap() {

@@ -57,8 +57,9 @@ void TextPainter::Draw(const engine::DrawText& text, const Viewport& viewport, C
 
   // The whole outline goes first, so that it never covers the character before.
   const auto whole_size = static_cast<int>(size);
-  if (text.outline > 0)
+  if (text.outline > 0) {
     DrawGlyphs(line, {whole_size, text.outline * size / text.font_size}, text.outline_color, canvas);
+  }
   DrawGlyphs(line, {whole_size, 0}, text.color, canvas);
 }
 

@@ -52,8 +52,9 @@ void Window::Preload(const engine::Texture& texture) {
 }
 
 void Window::OpenPage(const std::string& address) {
-  if (SDL_OpenURL(address.c_str()) < 0)
+  if (SDL_OpenURL(address.c_str()) < 0) {
     engine::log::Warning("cannot open the web browser: {}", SDL_GetError());
+  }
 }
 
 void Window::Exit() { running_ = false; }

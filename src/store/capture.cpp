@@ -70,15 +70,6 @@ void UIBossAutoFormula() {
   }
 }
 
-void ReplaceBar(float percent) {
-  const auto picture = mUICaptureBossLayer.Node<Sprite>("UIBossProgressImg");
-  const auto trough = picture->Parent();
-  if (const auto former = trough->ChildByTag(kProgressTag)) former->RemoveFromParent();
-  trough->AddChild(CreateHorizontalProgressTimer(*picture, percent, picture->Position()))
-      ->SetTag(kProgressTag);
-  picture->SetVisible(false);
-}
-
 std::string LevelBgIcon(int level) {
   return Numbered("ResIcon/boss_level_icon/boss_level_{}.png", std::clamp(level, 0, kLastLevelPicture));
 }
@@ -91,7 +82,8 @@ void RefreshBar() {
 
   const std::int64_t count = SysGetItemNum(row->PowerItem);
   const int maximum = row->CatapultPower;
-  ReplaceBar(maximum > 0 ? 100 * static_cast<float>(count) / static_cast<float>(maximum) : 0);
+  ReplaceBar(*mUICaptureBossLayer.Node<Sprite>("UIBossProgressImg"), kProgressTag,
+             maximum > 0 ? 100 * static_cast<float>(count) / static_cast<float>(maximum) : 0);
   mUICaptureBossLayer.Emptied("UIBossLevelBgNode")->Add<Sprite>(LevelBgIcon(level));
   mUICaptureBossLayer.SetNumber("UIBossNumTTF", maximum);
   mUICaptureBossLayer.SetText("UIBossCurNumTTF", fmt::format("{}/{}", count, maximum));
@@ -116,8 +108,9 @@ void RefreshDetails() {
 
 void RefreshStrip() {
   std::map<int, int> by_level;
-  for (const FlipHeroRow& row : SysGetCatapultRow(kCatapult.ItemType, ShownBoss()))
+  for (const FlipHeroRow& row : SysGetCatapultRow(kCatapult.ItemType, ShownBoss())) {
     by_level[row.Level] = row.CatapultItem;
+  }
   state.prizes.clear();
   for (int level = 1; by_level.contains(level); ++level) state.prizes.push_back(by_level[level]);
   state.strip->Reload();
@@ -160,7 +153,7 @@ void Attempt(catapultType kind) {
 
 void UIBossOPerateClick3() {
   if (!isItemExistOnBag(friendBossItemID)) {
-    ToastShow("缺少好友弹所需道具：" + SysGetItemInfo(friendBossItemID).value_or(ItemRow{}).Name);
+    ToastShow("缺少好友弹所需道具：" + ItemOrBlank(friendBossItemID).Name);
   } else if (const auto row = RowAt(LevelReached())) {
     UISysFriendCaptureBossTipShow(row->ID);
   }

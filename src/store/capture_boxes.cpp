@@ -26,8 +26,6 @@ struct FormulaNames {
   std::string reward;
 };
 
-std::string ItemName(int item_id) { return SysGetItemInfo(item_id).value_or(ItemRow{}).Name; }
-
 std::string MaterialText(const Material& material) {
   const auto item = SysGetItemInfo(material.item_id);
   return item ? fmt::format("{}*{}", item->Name, material.amount) : "";
@@ -38,7 +36,7 @@ FormulaNames LogicGetLackItemNames(int formula_id) {
   if (!formula) return {};
   const Materials materials = MaterialsOf(*formula);
   const auto yield = YieldOf(*formula);
-  return {MaterialText(materials[0]), MaterialText(materials[1]), yield ? ItemName(yield->Num) : ""};
+  return {MaterialText(materials[0]), MaterialText(materials[1]), yield ? ItemOrBlank(yield->Num).Name : ""};
 }
 
 // An open box keeps its formula along with its text.
@@ -75,8 +73,8 @@ void SysBossShowStartTip(catapultType kind, const FlipHeroRow& row) {
   const std::string cost = for_gold ? fmt::format("金币{}", row.Gold) : fmt::format("钻石{}", row.Coin);
   const FormulaNames names = LogicGetLackItemNames(formula_id);
   SysBossItem1Show(enumBossItemIndex::TAN,
-                   fmt::format(gCaptureBossTip1Str, ItemName(row.ProofItem), cost, names.first_material,
-                               names.second_material, names.reward),
+                   fmt::format(gCaptureBossTip1Str, ItemOrBlank(row.ProofItem).Name, cost,
+                               names.first_material, names.second_material, names.reward),
                    formula_id);
 }
 
@@ -89,8 +87,9 @@ void SysBossShowReceiveTip(const FlipHeroRow& row) {
 }
 
 void SysBossShowLackItemTip(int boss) {
-  if (const auto first = First(SysGetFlipHeroRowsByItemTypeAndLevel(boss, 1)))
-    SysStringTipShow(fmt::format(gCaptureBossStr, ItemName(first->ProofItem)));
+  if (const auto first = First(SysGetFlipHeroRowsByItemTypeAndLevel(boss, 1))) {
+    SysStringTipShow(fmt::format(gCaptureBossStr, ItemOrBlank(first->ProofItem).Name));
+  }
 }
 
 void SysBossItem2Show() {

@@ -66,8 +66,9 @@ void RefreshUICombineItemIcon(int slot, int item_id) {
 }
 
 void ShowMaterials(const Materials& materials) {
-  for (int slot = 1; slot <= kMaterialSlots; ++slot)
+  for (int slot = 1; slot <= kMaterialSlots; ++slot) {
     RefreshUICombineItemIcon(slot, materials[slot - 1].item_id);
+  }
 }
 
 void ShowPrice(int gold, int diamonds) {
@@ -113,8 +114,9 @@ std::optional<YieldLook> LookOf(const RewardRow& yield) {
     case gRewardType::EXP:
       return amount(gOtherIcon.ExpIcon, "经验");
     case gRewardType::ITEMS:
-      if (const auto item = SysGetItemInfo(yield.Num))
+      if (const auto item = SysGetItemInfo(yield.Num)) {
         return YieldLook{item->Lookface, item->Name, item->Quality};
+      }
       return std::nullopt;
     default:
       return std::nullopt;
@@ -161,8 +163,9 @@ void SysCopyCombineItemInit(Node& cell, int index) {
 }
 
 void LogicCombineOnTouchCell(Node& cell, int index, Vec2 /*point*/) {
-  if (const auto former = state.touchIdx ? state.list->CellAt(*state.touchIdx) : Handle<Node>())
+  if (const auto former = state.touchIdx ? state.list->CellAt(*state.touchIdx) : Handle<Node>()) {
     former->ChildByTag(kHighlightTag)->RemoveFromParent();
+  }
   Highlight(cell);
   state.touchIdx = index;
   RefreshUICombineAllIcon(state.formulas.at(index));
@@ -200,8 +203,9 @@ void UIAlchemyRoomCombingClick() {
 
 void UIAlchemyRoomGoodsClick(int slot) {
   if (!state.selected) return;
-  if (const int item_id = MaterialsOf(*state.selected).at(slot - 1).item_id; item_id != 0)
+  if (const int item_id = MaterialsOf(*state.selected).at(slot - 1).item_id; item_id != 0) {
     UISysCommonItemShow(item_id);
+  }
 }
 
 void UIAlchemyRoomGoodsClick4() {
@@ -239,8 +243,9 @@ void SysCopyCombineHide() { mUICombineLayer.Hide(); }
 void InitCombine() {
   state = {};
   mUICombineLayer.OnRemoved([] { state = {}; });
-  for (const Tab& tab : kTabs)
+  for (const Tab& tab : kTabs) {
     mUICombineLayer.Bind({{std::string(tab.click), [tab] { RefreshUICombine(tab.index); }}});
+  }
   mUICombineLayer.BindNumbered("UIAlchemyRoomGoodsClick{}", kMaterialSlots, UIAlchemyRoomGoodsClick);
   mUICombineLayer.Bind({{"UIAlchemyRoomGoodsClick4", UIAlchemyRoomGoodsClick4},
                         {"UIAlchemyRoomCombingClick", UIAlchemyRoomCombingClick},

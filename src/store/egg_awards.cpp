@@ -28,7 +28,6 @@ Screen mUIHeroEggAwardLayer{"ccbbag/UIHeroEggAward", "UIHeroEggAwardLayer"};
 Screen mUIHeroEggTenAwardLayer{"ccbbag/UIHeroEggTenAward", "UIHeroEggTenAwardLayer"};
 
 // An id without a row is shown nameless, with the default icon.
-ItemRow ItemOf(int item_id) { return SysGetItemInfo(item_id).value_or(ItemRow{}); }
 
 void FillSlot(const View& view, std::string_view placeholder, std::string_view label, const ItemRow& item) {
   const auto place = view.Node(placeholder);
@@ -48,7 +47,7 @@ void UISetBarShowData(EggType tier) {
   const auto& showcase = mShowBarEggItemID.at(static_cast<int>(tier) - 1);
   for (int slot = 1; slot <= kShowcaseSlots; ++slot) {
     FillSlot(mUIHeroEggAwardLayer, Numbered("UIHeroEggAwardEgg{}Img", slot),
-             Numbered("UIHeroEggAwardEgg{}TTF", slot), ItemOf(showcase[slot - 1]));
+             Numbered("UIHeroEggAwardEgg{}TTF", slot), ItemOrBlank(showcase[slot - 1]));
   }
 }
 
@@ -81,8 +80,9 @@ void UISetAwardTenData(int slot, const ItemRow& item) {
            Numbered("UIHeroEggAwardAcquireEgg{}TTF", slot), item);
   const bool hero = item.Type == gItemType::HERO;
   LightUp(*mUIHeroEggTenAwardLayer.Node(Numbered("Aura{}", slot)), item.Quality);
-  if (hero || item.Quality >= kRareQuality)
+  if (hero || item.Quality >= kRareQuality) {
     LightUp(*mUIHeroEggTenAwardLayer.Node(Numbered("Rays{}", slot)), item.Quality);
+  }
   mUIHeroEggTenAwardLayer.SetVisible(Numbered("HeroRibbon{}", slot), hero);
 }
 
@@ -106,13 +106,13 @@ void InitEggAwards() {
 
 void UIShowLotteryData(EggType tier, int item_id) {
   UIHeroEggAwardShow(tier);
-  UISetAwardData(ItemOf(item_id));
+  UISetAwardData(ItemOrBlank(item_id));
 }
 
 void UIShowLotteryTenData(std::span<const int> item_ids) {
   UIHeroEggAwardTenShow();
   int slot = 0;
-  for (const int item_id : item_ids) UISetAwardTenData(++slot, ItemOf(item_id));
+  for (const int item_id : item_ids) UISetAwardTenData(++slot, ItemOrBlank(item_id));
 }
 
 }  // namespace game

@@ -28,7 +28,7 @@ Materials MaterialsOf(const SynthesisRow& formula) {
 
 std::optional<RewardRow> YieldOf(const SynthesisRow& formula) {
   const auto offer = SysGetShopRow(formula.Shop);
-  return offer ? First(SysGetRewardRows(kAward.Reward, offer->Item)) : std::nullopt;
+  return offer ? FirstRewardOf(offer->Item) : std::nullopt;
 }
 
 bool LogicIsCombineEnable(const SynthesisRow& formula) {

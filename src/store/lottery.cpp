@@ -59,8 +59,9 @@ std::optional<double> GetShopCostNumber(int shop_id) {
 void SetEggCostInformation() {
   for (const Draw& draw : kDraws) {
     const int shop_id = static_cast<int>(draw.shop);
-    if (const auto cost = GetShopCostNumber(shop_id))
+    if (const auto cost = GetShopCostNumber(shop_id)) {
       mUISysHeroEggLayer.SetText(Numbered("UIHeroEggGem{}NumTTF", shop_id), SysGetGoldChn(*cost));
+    }
   }
 }
 
@@ -86,8 +87,9 @@ void PlayRunEggOpenAction() { PlayEgg("RunEggOpenAction{}", "RunEggOpenActionCal
 
 std::vector<int> DrawnItems(std::string_view json) {
   std::vector<int> item_ids;
-  for (const native::Content& id : native::GetContentTable(json).Items())
+  for (const native::Content& id : native::GetContentTable(json).Items()) {
     item_ids.push_back(id.Int().value_or(0));
+  }
   return item_ids;
 }
 
@@ -158,8 +160,9 @@ void UIHeroEggCloseClick() {
 void InitLottery() {
   state = {};
   mUISysHeroEggLayer.OnRemoved(ResetHeroEgg);
-  for (const Draw& draw : kDraws)
+  for (const Draw& draw : kDraws) {
     mUISysHeroEggLayer.Bind({{std::string(draw.click), [draw] { StartDraw(draw); }}});
+  }
   mUISysHeroEggLayer.Bind({{"UIHeroEggCloseClick", UIHeroEggCloseClick}});
   native::Offer("UIHeroEggCallBack", UIHeroEggCallBack);
   native::Offer("RunEggMoveActionCallBack", RunEggMoveActionCallBack);

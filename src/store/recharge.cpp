@@ -67,8 +67,9 @@ void UIIAPCloseClick() {
 void RequestAppStoreCallBack(const std::optional<std::string>& product_id,
                              const std::optional<std::string>& receipt) {
   if (!product_id) return;
-  if (const auto goods = GoodsNumberOf(*product_id, PaymentKind()))
+  if (const auto goods = GoodsNumberOf(*product_id, PaymentKind())) {
     SysNetPayment(*goods, receipt.value_or(""));
+  }
 }
 
 void RequestServerIapCallback(std::optional<kIapCode> code) {

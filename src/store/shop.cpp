@@ -55,8 +55,9 @@ void FillSlot(int slot, const ShopRow& goods, bool for_diamonds) {
 void RefreshUISysShop(kShopType kind) {
   UIResetShopItem();
   const auto rows = SysGetShopRowsByTypeAndSort(static_cast<int>(kind), kOnSaleSort);
-  for (int i = 0; i < kSlots && i < std::ssize(rows); ++i)
+  for (int i = 0; i < kSlots && i < std::ssize(rows); ++i) {
     FillSlot(i + 1, rows[i], kind == kShopType::Diamonds);
+  }
 }
 
 void UIShopSetMode(kShopType kind) {
@@ -75,8 +76,9 @@ void UIShopUpdateMoney() {
 }
 
 void UIAccountGoodsClick(int tag) {
-  if (const auto goods = goods_by_tag.find(tag); goods != goods_by_tag.end())
+  if (const auto goods = goods_by_tag.find(tag); goods != goods_by_tag.end()) {
     UISysShopBuyItemShow(goods->second);
+  }
 }
 
 void UISysShopHide() { mUISysShopLayer.Hide(); }

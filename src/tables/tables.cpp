@@ -111,8 +111,9 @@ Table::Table(std::string id_column, std::vector<Row> rows)
   for (const Row& row : data_->rows) {
     data_->all.push_back(&row);
     for (const auto& [column, value] : row.All()) {
-      if (const auto* number = std::get_if<std::int64_t>(&value))
+      if (const auto* number = std::get_if<std::int64_t>(&value)) {
         data_->indexes[column][*number].push_back(&row);
+      }
     }
   }
 }

@@ -106,12 +106,14 @@ Art ListArt(const fs::path& built_art, const fs::path& skeletons) {
   for (const char* atlas : kIconAtlases) {
     pugi::xml_document plist;
     plist.load_file((built_art / atlas).c_str());
-    for (const auto& key : plist.select_nodes("/plist/dict/dict/key"))
+    for (const auto& key : plist.select_nodes("/plist/dict/dict/key")) {
       art.frames.emplace(key.node().child_value());
+    }
   }
   for (const fs::path& file : FilesBelow(built_art, ".png")) art.pictures.insert(file.generic_string());
-  for (fs::path& file : FilesBelow(skeletons, ".xml"))
+  for (fs::path& file : FilesBelow(skeletons, ".xml")) {
     art.skeletons.insert(file.replace_extension().generic_string());
+  }
   return art;
 }
 

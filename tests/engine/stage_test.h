@@ -9,7 +9,7 @@
 
 #include "engine/error.h"
 #include "engine/stage.h"
-#include "support/scratch_folder.h"
+#include "playtest/temp_folder.h"
 
 namespace engine {
 
@@ -88,7 +88,7 @@ class StageTest : public testing::Test {
     return "no error";
   }
 
-  ScratchFolder scratch;
+  playtest::TempFolder scratch;
   HalfWidthLatinFont font;
   Stage stage{{scratch.Path(), "tests/engine/fixture"}, font};
   Ref<Node> scene = Make<Node>();

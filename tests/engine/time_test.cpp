@@ -8,7 +8,8 @@ using TimeTest = StageTest;
 
 TEST_F(TimeTest, ASequenceCarriesLeftOverTimeIntoItsNextStep) {
   const auto node = scene->Add<Node>();
-  node->RunAction(Sequence({MoveTo(1, {100, 0}), Call(Note("there")), MoveBy(1, {0, 100}), RemoveSelf()}));
+  node->RunAction(Sequence({MoveTo(1, {100, 0}), Call(Note("there")), MoveBy(1, {0, 100}),
+                            Call([node] { node->RemoveFromParent(); })}));
   stage.Update(1.5F);
   EXPECT_THAT(node->Position(), IsAt(100, 50));
   EXPECT_THAT(events, ElementsAre("there"));
@@ -91,7 +92,7 @@ TEST_F(TimeTest, ALateFrameGivesOneCallAndIsNotChargedToWhatThatStarts) {
 TEST_F(TimeTest, TheLoopMaySleepUntilSomethingIsDue) {
   stage.GetScheduler().After(0.8F, [] {});
   EXPECT_FLOAT_EQ(stage.IdleSeconds(), 0.8F);
-  scene->RunAction(Sequence({Delay(0.5F), FadeTo(0.2F, 0)}));
+  scene->RunAction(Sequence({Delay(0.5F), MoveBy(0.2F, {10, 0})}));
   stage.Update(0.1F);
   EXPECT_FLOAT_EQ(stage.IdleSeconds(), 0.4F);
   stage.Update(0.4F);

@@ -10,8 +10,8 @@
 #include <sstream>
 
 #include "gallery/blemishes.h"
+#include "playtest/temp_folder.h"
 #include "support/game.h"
-#include "support/scratch_folder.h"
 #include "support/screens.h"
 
 namespace test {
@@ -41,8 +41,9 @@ Layouts ScreenLayouts() {
     if (file.extension() != ".xml" || file.stem() == "style") continue;
     const std::string xml = Read(file);
     for (const char* mark : {"kit/popup", "kit/screen", "block=\"true\"", "class=\"dim\""}) {
-      if (xml.find(mark) != std::string::npos)
+      if (xml.find(mark) != std::string::npos) {
         layouts.insert(file.lexically_relative("resources").replace_extension());
+      }
     }
   }
   layouts.erase("ccblogin/UIMask");  // it draws nothing
@@ -94,7 +95,7 @@ class Tour {
 
  private:
   Layouts& unseen_;
-  ScratchFolder home_;
+  playtest::TempFolder home_;
   Game game_;
 };
 
@@ -185,8 +186,9 @@ void Lands(Tour tour) {
 
 TEST(Gallery, ShowsEveryScreenWithoutABlemish) {
   Layouts unseen = ScreenLayouts();
-  for (const auto walk : {BeforeEntering, InTheGame, FurtherPages, NewPlayer, Story, Lands})
+  for (const auto walk : {BeforeEntering, InTheGame, FurtherPages, NewPlayer, Story, Lands}) {
     walk(Tour(unseen));
+  }
   ThroughAChannel(Tour(unseen, "qihoo360"));
   EXPECT_THAT(unseen, testing::IsEmpty()) << "add them to tests/support/screens.cpp";
 }

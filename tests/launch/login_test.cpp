@@ -6,7 +6,7 @@
 #include "core/globals.h"
 #include "core/settings.h"
 #include "launch/launch.h"
-#include "support/scratch_folder.h"
+#include "playtest/temp_folder.h"
 
 namespace test {
 namespace {
@@ -53,7 +53,7 @@ class Visits : public testing::Test {
     return game::gTempAccount;
   }
 
-  ScratchFolder home_;
+  playtest::TempFolder home_;
   playtest::Options options_;
 };
 

@@ -6,8 +6,8 @@
 #include "hub/settings_screen.h"
 #include "native/calls.h"
 #include "native/entry_points.h"
+#include "playtest/temp_folder.h"
 #include "support/game.h"
-#include "support/scratch_folder.h"
 
 namespace {
 
@@ -120,7 +120,7 @@ TEST_F(Scene, AChangeOfMapReplacesEverythingOnIt) {
 }
 
 TEST(SceneBetweenRuns, TheRealmRemembersAChangeThatItWasNotAskedFor) {
-  const ScratchFolder folder;
+  const playtest::TempFolder folder;
   std::ofstream(folder / "Scene.json") << R"([{"ID": 1}, {"ID": 2, "SrcName": "no_such_art"}])";
   const playtest::Options options{.home = folder / "home", .tables = folder.Path()};
   {

@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "local/storage/credentials.h"
-#include "support/scratch_folder.h"
+#include "playtest/temp_folder.h"
 
 namespace local {
 namespace {
@@ -29,7 +29,7 @@ class StorageTest : public testing::TestWithParam<std::unique_ptr<native::Storag
  protected:
   auto Open() const { return GetParam()(profile_); }
 
-  ScratchFolder home_;
+  playtest::TempFolder home_;
   fs::path profile_ = home_ / "profiles/default";
 };
 
@@ -48,8 +48,9 @@ TEST_P(StorageTest, KeepsTheLastValueOfEachKeyBetweenRuns) {
 TEST_P(StorageTest, DamagedFilesReadAsEmptyAndLaterSavesWork) {
   for (const std::size_t length : {0, 7, 5000}) {
     Open()->Set("old", "lost");
-    for (const fs::path& file : fs::directory_iterator(profile_))
+    for (const fs::path& file : fs::directory_iterator(profile_)) {
       std::ofstream(file) << std::string(length, 'x');
+    }
 
     const auto storage = Open();
     EXPECT_EQ(storage->Get("old"), "");
@@ -72,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(Both, StorageTest, testing::Values(OpenSettings, OpenSe
                          [](const auto& test) { return test.index == 0 ? "Settings" : "Credentials"; });
 
 TEST(SealedCredentials, AreNeverInTheClearAndOnlyTheOwnerMayReadThem) {
-  const ScratchFolder profile;
+  const playtest::TempFolder profile;
   OpenSealed(profile.Path())->Set("password", "hunter2");
   int files = 0;
   for (const fs::path& file : fs::directory_iterator(profile.Path())) {
@@ -132,7 +133,7 @@ class KeyringTest : public testing::Test {
     EXPECT_EQ(credentials.Get("password"), password);
   }
 
-  ScratchFolder profile_;
+  playtest::TempFolder profile_;
   Desktop desktop_;
 };
 

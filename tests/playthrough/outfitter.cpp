@@ -200,8 +200,9 @@ void Outfitter::PlaceHeroes() {
       for (const UnitId& worn : Units(gBagHero.at(leaving->second).equips)) moves_.TakeOff(worn);
     }
     moves_.Place(best, place);
-    if (gBagHero.at(best).gUsed == game::gNotUsed)
+    if (gBagHero.at(best).gUsed == game::gNotUsed) {
       throw playtest::Failure("the dragged hero stayed on the bench");
+    }
   }
 }
 
@@ -237,8 +238,9 @@ void Outfitter::Cultivate() {
   const double content_with = WorstRoll(offer) * kMiddlingRoll;
   for (const UnitId& hero : Party()) {
     for (int roll = 0; roll < kRollsForAHero; ++roll) {
-      if (HasGoldFor(offer) && PowerOfRow(gBagHero.at(hero).gIntensify) < content_with)
+      if (HasGoldFor(offer) && PowerOfRow(gBagHero.at(hero).gIntensify) < content_with) {
         moves_.Cultivate(hero);
+      }
     }
   }
 }

@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "local/paths.h"
-#include "support/scratch_folder.h"
+#include "playtest/temp_folder.h"
 
 namespace sdl {
 namespace {
@@ -35,7 +35,7 @@ class MusicTest : public testing::Test {
     return Sounds() == wanted;
   }
 
-  ScratchFolder folder_;
+  playtest::TempFolder folder_;
   std::filesystem::path recording_ = folder_ / "recording.raw";
   std::filesystem::path piece_ = local::ResourceFolders().back() / "music/battle.mp3";
 };

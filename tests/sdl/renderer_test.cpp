@@ -7,9 +7,9 @@
 #include <fstream>
 
 #include "local/paths.h"
+#include "playtest/temp_folder.h"
 #include "sdl/offscreen.h"
 #include "sdl/screenshot.h"
-#include "support/scratch_folder.h"
 
 namespace sdl {
 namespace {
@@ -102,7 +102,7 @@ class RendererTest : public testing::TestWithParam<const char*> {
     return frame_.Row(959 - static_cast<int>(2 * y))[100 + static_cast<int>(2 * x)];
   }
 
-  ScratchFolder folder_;
+  playtest::TempFolder folder_;
   Font font_{local::FontFile()};
   OffscreenWindow window_{1800, 960};
   Renderer renderer_{ChooseDriver(), font_};
@@ -150,11 +150,13 @@ TEST_P(RendererTest, FilteredEdgesHaveNoDarkFringe) {
 TEST_P(RendererTest, NeighboursBetweenPixelsLeaveNoSeam) {
   const Texture plain = Paint("plain.png", [](int, int) { return SDL_Color{255, 255, 255, 128}; });
   DrawList list;
-  for (int i = 0; i < 20; ++i)
+  for (int i = 0; i < 20; ++i) {
     list.emplace_back(Show(plain, {static_cast<float>(i) * 10.375f, 0, 10.375f, 50}));
+  }
   Draw(list);
-  for (int x = 0; x < 400; ++x)
+  for (int x = 0; x < 400; ++x) {
     ASSERT_THAT(At(static_cast<float>(x) / 2, 20), Looks(Color{128, 128, 128})) << x;
+  }
 }
 
 TEST_P(RendererTest, StencilsCutToTheirShapeAndNest) {
@@ -293,7 +295,7 @@ INSTANTIATE_TEST_SUITE_P(Drivers, RendererTest, testing::Values("opengl", "softw
                          [](const auto& test) { return test.param; });
 
 TEST(Camera, SavesTheFrameOrThrows) {
-  const ScratchFolder folder;
+  const playtest::TempFolder folder;
   Font font(local::FontFile());
   Camera camera(font);
   camera.Save({Fill({0, 0, 800, 240}, kRed)}, folder / "shot.png");

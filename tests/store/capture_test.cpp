@@ -103,8 +103,9 @@ TEST(Capture, ALevelIsWonAndItsPrizeClaimedFromTheRealm) {
   const test::Tables tables{{"Reward", rewards}};
   Game game(tables.Options());
   game.Do("run steps/new_player.play\ntap UISignInCloseClick\ncall SysCaptureBossShow");
-  for (int visit = 0; visit < 4 && !Game::Shown(kLevelComplete); ++visit)
+  for (int visit = 0; visit < 4 && !Game::Shown(kLevelComplete); ++visit) {
     game.Do("tap UIBossOPerateClick1\ntap UIItemBoss1TanClick\nwait 0.3");
+  }
   game.Do("tap UIItemBoss2CloseClick\nexpect /6");
 
   game.Do("touch 490 154\ntap UIItemBossReceiveClick\ntap UIItemBoss1ReviceClick\nwait 0.3\nexpect 0/4");

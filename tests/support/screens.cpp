@@ -263,8 +263,9 @@ std::span<const ScreenVisit> AllScreens() {
   static const Visits all = [] {
     Visits visits;
     for (const auto add : {AddLaunch, AddHub, AddHeroes, AddCampaign, AddStore, AddLottery, AddCombining,
-                           AddFriends, AddWaiting, AddCaptureBoxes})
+                           AddFriends, AddWaiting, AddCaptureBoxes}) {
       add(visits);
+    }
     return visits;
   }();
   return all;

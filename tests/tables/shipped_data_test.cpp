@@ -51,8 +51,9 @@ TEST(ShippedData, HoldsTheRowsThatScreensAskForByNumber) {
       {Name::Timer, 20, 25}, {Name::Item, 10000, 10001}, {Name::Item, 101512, 101523},
   };
   for (const auto& [table, first, last] : ranges) {
-    for (int id = first; id <= last; ++id)
+    for (int id = first; id <= last; ++id) {
       EXPECT_TRUE(Shipped(table).Find(id)) << ToString(table) << ' ' << id;
+    }
   }
   for (const auto& [hero, model] : std::map<int, int>{{115, 3018}, {169, 3024}, {175, 3030}}) {
     EXPECT_EQ(At(Name::Item, hero).Int("Model"), model);

@@ -11,9 +11,9 @@
 
 #include "core/bridge.h"
 #include "core/random.h"
+#include "playtest/temp_folder.h"
 #include "support/full_disk.h"
 #include "support/game.h"
-#include "support/scratch_folder.h"
 #include "support/screens.h"
 #include "support/tables.h"
 #include "whole_game/long_run.h"
@@ -85,7 +85,7 @@ void KillWhileShopping(const playtest::Options& options, Witness& witness, std::
 
 // Looks at a copy, so that recovering the real file is left to the game.
 void ExpectSoundRealm(const fs::path& home, const Witness& witness) {
-  const ScratchFolder copy;
+  const playtest::TempFolder copy;
   fs::copy(home, copy.Path());
   SQLite::Database db((copy / "realm.db").string(), SQLite::OPEN_READWRITE);
   const auto number = [&](const char* query) { return db.execAndGet(query).getInt(); };
@@ -102,7 +102,7 @@ void ExpectSoundRealm(const fs::path& home, const Witness& witness) {
 
 TEST(Durability, AKilledGameLosesNoAnsweredPurchaseAndHalfAppliesNone) {
   constexpr int kLongestSpreeMicroseconds = 100'000;
-  const ScratchFolder home;
+  const playtest::TempFolder home;
   const Tables tables = Bazaar();
   playtest::Options options = tables.Options();
   options.home = home.Path();
@@ -199,7 +199,7 @@ class ReadOnly {
 
 TEST(Durability, AReadOnlyFolderIsNamedToThePlayer) {
   for (const bool played_before : {false, true}) {
-    const ScratchFolder home;
+    const playtest::TempFolder home;
     if (played_before) Game({.home = home.Path()}).Do("run steps/new_player.play");
     const ReadOnly read_only(home.Path());
     Game game({.home = home.Path()});

@@ -131,8 +131,9 @@ TEST_P(EntryPointsOnScreen, ItsControlsSurviveHostileState) {
   EnsureOpen();
   for (int round = Setting("KESTRUNE_HOSTILE_ROUNDS", 4); round > 0 && !HasFailure(); --round) {
     SpoilTheQueries();
-    for (const char* name : {"TaskDataCallBack", "RefreshBagJsonCallBack", "RefreshHeroInfoCallBack"})
+    for (const char* name : {"TaskDataCallBack", "RefreshBagJsonCallBack", "RefreshHeroInfoCallBack"}) {
       Call(name, {1});
+    }
     game->Do("monkey 25");
     if (!Game::Shown(screen.layout)) Reopen();
   }

@@ -6,8 +6,8 @@
 #include <ranges>
 #include <set>
 
+#include "playtest/temp_folder.h"
 #include "support/game.h"
-#include "support/scratch_folder.h"
 #include "whole_game/long_run.h"
 
 namespace test {
@@ -122,7 +122,7 @@ class Monkey : public testing::TestWithParam<int> {
 
   const Configuration& setup = kConfigurations.at(GetParam());
   game::Random random{static_cast<std::uint64_t>(Seed()) * kConfigurations.size() + GetParam()};
-  const ScratchFolder home;
+  const playtest::TempFolder home;
   double absence = 0;  // seconds
   std::optional<Game> game;
   std::optional<playtest::Monkey> monkey;

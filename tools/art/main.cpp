@@ -112,8 +112,9 @@ void Publish(const std::map<fs::path, std::string>& files, const fs::path& outpu
   fs::create_directories(output);
   std::vector<fs::path> stale;
   for (const auto& entry : fs::recursive_directory_iterator(output)) {
-    if (entry.is_regular_file() && !files.contains(entry.path().lexically_relative(output)))
+    if (entry.is_regular_file() && !files.contains(entry.path().lexically_relative(output))) {
       stale.push_back(entry);
+    }
   }
   for (const fs::path& file : stale) fs::remove(file);
   for (const auto& [name, content] : files) {

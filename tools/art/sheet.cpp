@@ -44,8 +44,9 @@ void Gather(pugi::xml_node svg, const fs::path& file, Contents& to) {
     if (!to.files.insert(library).second) continue;
     Gather(Parse(library).child("svg"), library, to);
   }
-  for (const pugi::xml_node symbol : svg.children("symbol"))
+  for (const pugi::xml_node symbol : svg.children("symbol")) {
     to.symbols.remove_child(to.symbols.find_child_by_attribute("id", symbol.attribute("id").value()));
+  }
   for (const pugi::xml_node child : svg.children()) {
     const std::string_view element = child.name();
     if (element == "defs" || element == "style") to.definitions.append_copy(child);
@@ -120,8 +121,9 @@ std::vector<Drawing> ReadSheet(const fs::path& file) {
   Gather(root, file, contents);
 
   std::vector<Drawing> drawings;
-  for (const pugi::xml_node symbol : contents.symbols.children())
+  for (const pugi::xml_node symbol : contents.symbols.children()) {
     drawings.push_back(CutOut(symbol, shared, file));
+  }
   if (drawings.empty()) drawings.push_back(CutOut(root, shared, file));
   return drawings;
 }

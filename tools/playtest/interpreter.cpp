@@ -37,8 +37,9 @@ Json ParseJson(std::string_view text) {
 }
 
 void Expect(std::string_view text, bool wanted) {
-  if (ShowsText(text) != wanted)
+  if (ShowsText(text) != wanted) {
     throw Failure(fmt::format("{} visible label contains \"{}\"", wanted ? "no" : "a", text));
+  }
 }
 
 void Call(std::string_view name, std::string_view list) {
@@ -70,8 +71,9 @@ class Interpreter::Words {
   double Number() {
     const std::string_view word = Word();
     const auto number = native::ReadNumber(word);
-    if (!number || std::abs(*number) > kLargestNumber)
+    if (!number || std::abs(*number) > kLargestNumber) {
       throw Failure(fmt::format("not a usable number: {}", word));
+    }
     return *number;
   }
 

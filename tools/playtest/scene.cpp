@@ -30,12 +30,15 @@ void AddText(json& to, const char* member, const std::string& text) {
 void DescribeKind(const Node& node, json& to) {
   if (const auto* layout = dynamic_cast<const engine::Layout*>(&node)) AddText(to, "layout", layout->Path());
   if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&node)) AddText(to, "image", sprite->Image());
-  if (const auto* bar = dynamic_cast<const engine::ProgressBar*>(&node))
+  if (const auto* bar = dynamic_cast<const engine::ProgressBar*>(&node)) {
     to["percent"] = Rounded(bar->Percent());
-  if (const auto* figure = dynamic_cast<const engine::Skeleton*>(&node))
+  }
+  if (const auto* figure = dynamic_cast<const engine::Skeleton*>(&node)) {
     AddText(to, "animation", figure->Animation());
-  if (const auto* box = dynamic_cast<const engine::EditBox*>(&node))
+  }
+  if (const auto* box = dynamic_cast<const engine::EditBox*>(&node)) {
     AddText(to, "placeholder", box->Placeholder());
+  }
   if (const auto* button = dynamic_cast<const engine::Button*>(&node)) {
     AddText(to, "handler", button->HandlerName());
     AddText(to, "image", button->Image());
@@ -67,8 +70,9 @@ std::string_view Obstacle(const engine::Handle<engine::Button>& button) {
   const engine::Vec2 centre = button->ScreenBox().Centre();
   if (!button->Enabled()) return "it is disabled";
   if (!OnScreen(centre)) return "it is off screen";
-  if (engine::Stage::Current().TouchTarget(centre).Get() != button.Get())
+  if (engine::Stage::Current().TouchTarget(centre).Get() != button.Get()) {
     return "something else takes the touch";
+  }
   return {};
 }
 

@@ -100,8 +100,9 @@ class Compiler {
 
   Size Root(Unit& unit, const Scope& scope, Blueprint& root) {
     Element element(assets_, unit.file.Root(), scope, {});
-    if (const auto owner = element.Take("owner"); owner && !owner->text.empty())
+    if (const auto owner = element.Take("owner"); owner && !owner->text.empty()) {
       unit.plan.owner = owner->text;
+    }
     EnterName(root, unit.plan, element.Text("name"), false);
     if (unit.inclusion != nullptr) {
       element.Overlay(unit.inclusion->element);

@@ -60,8 +60,9 @@ Element::Element(Assets& assets, pugi::xml_node node, const Scope& scope, std::s
     if (style == nullptr) ThrowUnknown("class", name);
     apply(*style);
   }
-  for (const pugi::xml_attribute attribute : node.attributes())
+  for (const pugi::xml_attribute attribute : node.attributes()) {
     attributes_[attribute.name()] = scope.Expand(attribute.value());
+  }
   attributes_.erase("class");
   attributes_.erase("if");
 }

@@ -41,8 +41,9 @@ Size Read(const Value& value, As<Size>) { return {value.Pair().x, value.Pair().y
 std::string Read(const Value& value, As<std::string>) { return value.text; }
 std::string Read(const Value& value, As<std::string_view>) {
   std::string text = value.text;
-  for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at))
+  for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at)) {
     text.replace(at, 2, "\n");
+  }
   return text;
 }
 

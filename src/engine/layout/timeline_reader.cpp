@@ -56,8 +56,9 @@ Timeline ReadTimeline(const XmlFile& file, pugi::xml_node node, const Scope& sco
     timeline.channels.push_back(ReadChannel(child, inner, plan));
     timeline.duration = std::max(timeline.duration, timeline.channels.back().track.EndTime());
   });
-  if (const pugi::xml_attribute duration = node.attribute("duration"))
+  if (const pugi::xml_attribute duration = node.attribute("duration")) {
     timeline.duration = scope.Expand(duration.value()).Number();
+  }
   return timeline;
 }
 

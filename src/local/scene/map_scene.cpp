@@ -117,7 +117,7 @@ void MapScene::WalkToPoint(Vec2 goal) {
 
 // A player who has opened a screen or a popup on the way is not pulled out of it.
 void MapScene::Walk(Vec2 goal, std::function<void()> on_arrival) {
-  player_->WalkTo(goal, kRunSpeed, [this, on_arrival = std::move(on_arrival)] {
+  player_->WalkTo(goal, kRunSpeed, [on_arrival = std::move(on_arrival)] {
     if (!engine::Stage::Current().Blocked(kUnderEveryPopup)) on_arrival();
   });
 }

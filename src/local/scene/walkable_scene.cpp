@@ -50,8 +50,9 @@ class WalkableScene {
 
   // The realm is told, since a task's walk changes the map without asking it.
   void Change(int map) {
-    if (!host_.GetTables()[tables::Name::Scene].Find(map))
+    if (!host_.GetTables()[tables::Name::Scene].Find(map)) {
       return engine::log::Warning("There is no map {}", map);
+    }
     Enter(map, map_->Id());
     host_.Realm().Request("SetScene", {map});
   }

@@ -69,8 +69,9 @@ class SecretService final : public Keyring {
 
     Entries entries;
     for (const GList* item = items.get(); item; item = item->next) {
-      if (!AddEntry(static_cast<SecretRetrievable*>(item->data), cancellation.Get(), entries))
+      if (!AddEntry(static_cast<SecretRetrievable*>(item->data), cancellation.Get(), entries)) {
         return std::nullopt;
+      }
     }
     return entries;
   }

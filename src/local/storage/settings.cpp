@@ -38,8 +38,9 @@ class Settings final : public native::Storage {
   void Set(std::string_view key, std::string_view value) override {
     // Each login sets the same few values again, and a write waits for the disk.
     if (const auto entry = entries_.find(key);
-        all_saved_ && entry != entries_.end() && entry->second == value)
+        all_saved_ && entry != entries_.end() && entry->second == value) {
       return;
+    }
     const Entries change{{std::string(key), std::string(value)}};
     entries_.insert_or_assign(std::string(key), value);
     try {
