@@ -44,7 +44,7 @@ void UISelectServerListClick(int row) {
 }
 
 View UISelectServerSubCreate(const ServerEntry& server, Node& parent) {
-  const View row = View::Load("ccblogin/UISelectServerSub", parent);
+  View row = View::Load("ccblogin/UISelectServerSub", parent);
   row.SetText("ServerName", ServerTitle(server.number, server.name));
   const bool closed = server.status == ChannelStatus::kMaintenance;
   row.Node<Sprite>("ServerStatus")->SetImage(ServerReturnCode(server.status));

@@ -89,7 +89,7 @@ int Row::Int(std::string_view column) const {
 
 std::string_view Row::Text(std::string_view column) const {
   const auto* text = std::get_if<std::string>(Find(column));
-  return text != nullptr ? std::string_view(*text) : std::string_view();
+  return text != nullptr ? std::string_view{*text} : std::string_view{};
 }
 
 const Row::Value* Row::Find(std::string_view column) const {
