@@ -69,6 +69,7 @@ bool Layout::Play(std::string_view timeline, std::function<void()> on_end) {
 
 TimelinePlayer Layout::Start(const Timeline& timeline, std::function<void()> on_end) {
   std::vector<Handle<Node>> targets;
+  targets.reserve(timeline.channels.size());
   for (const Timeline::Channel& channel : timeline.channels) targets.push_back(FindNode(channel.target));
   SetTicking(true);
   return {timeline, std::move(targets), std::move(on_end)};

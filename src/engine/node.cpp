@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <ranges>
 #include <utility>
 
 #include "engine/canvas.h"
@@ -175,9 +176,9 @@ bool Node::Seen() const {
 bool Node::MarkCovered() {
   if (!visible_) return false;
   bool covered = false;
-  for (auto child = children_.rbegin(); child != children_.rend(); ++child) {
-    (*child)->covered_ = covered;
-    covered = covered || (*child)->MarkCovered();
+  for (const auto& child : std::views::reverse(children_)) {
+    child->covered_ = covered;
+    covered = covered || child->MarkCovered();
   }
   return opacity_ == 1 && (covered || HidesAllBehind());
 }

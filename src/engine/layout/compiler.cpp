@@ -80,8 +80,10 @@ class Compiler {
     Blueprint root{.plan = &unit.plan};
     const Size size = file.At(file.Root(), [&] { return Root(unit, scope, root); });
     Children(unit, file.Root(), scope.Inside(size), root);
-    for (const auto& [node, inner] : unit.timelines) {
-      file.At(node, [&] { unit.plan.timelines.push_back(ReadTimeline(file, node, inner, unit.plan)); });
+    for (const auto& timeline : unit.timelines) {
+      const pugi::xml_node node = timeline.first;
+      file.At(node,
+              [&] { unit.plan.timelines.push_back(ReadTimeline(file, node, timeline.second, unit.plan)); });
     }
     return root;
   }

@@ -72,6 +72,7 @@ Setter Set(const Value& value, const Element& /*element*/) {
 // Applies a label's setter to a button's caption.
 template <auto kRead>
 Setter OnTitle(const Value& value, const Element& element) {
+  // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): the closure owns `set`.
   return On<Button>([set = kRead(value, element)](Button& button) { set(button.Title()); });
 }
 
