@@ -26,7 +26,7 @@ Transform PressedTransform(Size size) {
 
 Button::Button() { SetAnchor(kCentreAnchor); }
 
-Button::Button(Images images) : Button() { SetImages(std::move(images)); }
+Button::Button(const Images& images) : Button() { SetImages(images); }
 
 std::string_view Button::Type() const { return "button"; }
 
@@ -37,7 +37,7 @@ const Frame* Button::Face() const {
 
 const std::string& Button::Image() const { return NameOf(Face()); }
 
-void Button::SetImages(Images images) {
+void Button::SetImages(const Images& images) {
   Assets& assets = Stage::Current().GetAssets();
   Change(normal_face_, assets.Picture(images.normal));
   Change(selected_face_, assets.Picture(images.selected));

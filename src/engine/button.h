@@ -21,12 +21,12 @@ class Button : public Control {
   };
 
   Button();
-  explicit Button(Images images);
+  explicit Button(const Images& images);
   std::string_view Type() const override;
 
   // The picture it shows now.
   const std::string& Image() const;
-  void SetImages(Images images);
+  void SetImages(const Images& images);
   // The caption, made on first use.
   Label& Title();
   // Gives the caption a colour for each state.

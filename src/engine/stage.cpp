@@ -159,8 +159,9 @@ void Stage::SetKeyHandler(std::function<void(Key)> handler) { key_handler_ = std
 void Stage::PressKey(Key key) {
   Dispatch([&] {
     if (keyboard_.Press(key)) return;
-    if (key == Key::kBack && dismissed_on_back_)
+    if (key == Key::kBack && dismissed_on_back_) {
       return std::exchange(dismissed_on_back_, {})->RemoveFromParent();
+    }
     if (const auto handler = key_handler_) handler(key);
   });
 }
