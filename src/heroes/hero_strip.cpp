@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "core/table.h"
 #include "core/widgets.h"
-#include "engine/scroll_view.h"
 #include "heroes/modules.h"
 
 namespace game {
@@ -105,8 +105,7 @@ void BagHeroTableViewLayer::create(Node& host, Callbacks callbacks) {
   if (BagHeroTableView.tableView) return;
   initData();
   BagHeroTableView.callbacks = std::move(callbacks);
-  const auto table =
-      host.Add<engine::TableView>(host.ContentSize(), engine::Direction::kHorizontal, HeroCells());
+  const auto table = AddTable(host, engine::Direction::kHorizontal, HeroCells());
   BagHeroTableView.tableView = table;
   table->OnRemoved([] { BagHeroTableView.tableView = {}; });
   table->Reload();

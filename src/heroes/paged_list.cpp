@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "core/static_tables.h"
+#include "core/table.h"
 #include "core/widgets.h"
 
 namespace game {
@@ -55,12 +56,11 @@ void PagedList::Build(const View& pane) {
   pane_ = pane;
   entries_ = kind_.read();
   const auto holder = pane.Node(kind_.holder);
-  table_ = holder->Add<engine::TableView>(
-      holder->ContentSize(), engine::Direction::kHorizontal,
-      engine::TableSource{.cell_size = holder->ContentSize(),
-                          .count = [this] { return PageCount(); },
-                          .build = [this](Node& cell, int page) { BuildPage(cell, page); },
-                          .tap = [this](Node& cell, int page, Vec2 point) { Tap(cell, page, point); }});
+  table_ = AddTable(*holder, engine::Direction::kHorizontal,
+                    {.cell_size = holder->ContentSize(),
+                     .count = [this] { return PageCount(); },
+                     .build = [this](Node& cell, int page) { BuildPage(cell, page); },
+                     .tap = [this](Node& cell, int page, Vec2 point) { Tap(cell, page, point); }});
   table_->SetBounce(kind_.bounce);
   table_->SetPaging(true);
   table_->OnFirstCellChanged([this](int) { WriteCaptions(); });

@@ -8,7 +8,7 @@
 #include "core/bridge.h"
 #include "core/overlays.h"
 #include "core/status.h"
-#include "engine/scroll_view.h"
+#include "core/table.h"
 #include "hub/friend_popups.h"
 #include "hub/main_page.h"
 #include "hub/modules.h"
@@ -84,13 +84,11 @@ void UISysFriendTableViewCellClick(int index) {
 }
 
 Handle<engine::TableView> AddList(Node& holder) {
-  return holder.Add<engine::TableView>(
-      holder.ContentSize(), engine::Direction::kVertical,
-      engine::TableSource{
-          .cell_size = kCellSize,
-          .count = [] { return static_cast<int>(state.rows.size()); },
-          .build = BuildCell,
-          .tap = [](Node&, int index, engine::Vec2) { UISysFriendTableViewCellClick(index); }});
+  return AddTable(holder, engine::Direction::kVertical,
+                  {.cell_size = kCellSize,
+                   .count = [] { return static_cast<int>(state.rows.size()); },
+                   .build = BuildCell,
+                   .tap = [](Node&, int index, engine::Vec2) { UISysFriendTableViewCellClick(index); }});
 }
 
 void UISysFriendRefresh() {

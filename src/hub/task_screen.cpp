@@ -2,8 +2,8 @@
 #include "hub/task_screen.h"
 
 #include "core/features.h"
+#include "core/table.h"
 #include "core/widgets.h"
-#include "engine/scroll_view.h"
 #include "hub/auto_way.h"
 #include "hub/modules.h"
 #include "hub/task_requests.h"
@@ -74,14 +74,12 @@ void SelectRow(Node& cell, int index, Vec2 /*point*/) {
 }
 
 void SysTaskInit() {
-  const auto holder = screen.Node("UITaskListLayer");
-  state.list = holder->Add<engine::TableView>(
-      holder->ContentSize(), engine::Direction::kVertical,
-      engine::TableSource{.cell_size = kRowSize,
-                          .count = [] { return static_cast<int>(state.rows.size()); },
-                          .build = SysTaskListItemInit,
-                          .tap = SelectRow,
-                          .refill = FillRow});
+  state.list = AddTable(*screen.Node("UITaskListLayer"), engine::Direction::kVertical,
+                        {.cell_size = kRowSize,
+                         .count = [] { return static_cast<int>(state.rows.size()); },
+                         .build = SysTaskListItemInit,
+                         .tap = SelectRow,
+                         .refill = FillRow});
 }
 
 void UITaskInitTaskTableView(std::vector<TaskEntry> rows) {

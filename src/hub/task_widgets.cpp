@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include "core/static_tables.h"
+#include "core/table.h"
 #include "core/widgets.h"
 #include "engine/log.h"
-#include "engine/scroll_view.h"
 
 namespace game {
 namespace {
@@ -94,11 +94,10 @@ void SysTaskAwardViewShow(Node& holder, const TaskRow& task) {
   for (const RewardRow& reward : SysGetRewardRows(kAward.Reward, task.Reward)) {
     if (auto cell = CellOf(reward)) cells.push_back(std::move(*cell));
   }
-  holder.Add<engine::TableView>(
-      holder.ContentSize(), engine::Direction::kHorizontal,
-      engine::TableSource{.cell_size = kAwardCellSize,
-                          .count = [count = static_cast<int>(cells.size())] { return count; },
-                          .build = [cells](Node& cell, int index) { BuildAwardCell(cell, cells[index]); }});
+  AddTable(holder, engine::Direction::kHorizontal,
+           {.cell_size = kAwardCellSize,
+            .count = [count = static_cast<int>(cells.size())] { return count; },
+            .build = [cells](Node& cell, int index) { BuildAwardCell(cell, cells[index]); }});
 }
 
 }  // namespace game

@@ -3,7 +3,7 @@
 #include "core/overlays.h"
 #include "core/screen.h"
 #include "core/settings.h"
-#include "engine/scroll_view.h"
+#include "core/table.h"
 #include "launch/modules.h"
 #include "launch/screens.h"
 #include "launch/server_list.h"
@@ -80,8 +80,7 @@ void SelectServerRefresh() {
   source.build = BuildRow;
   source.tap = [](Node&, int row, engine::Vec2) { UISelectServerListClick(row); };
 
-  const auto area = mSelectServerLayer.Node("UIselectServerLayer");
-  area->Add<engine::TableView>(area->ContentSize(), engine::Direction::kVertical, std::move(source))
+  AddTable(*mSelectServerLayer.Node("UIselectServerLayer"), engine::Direction::kVertical, std::move(source))
       ->Reload();
   mSelectServerLayer.SetVisible("NoServersCaption", rows == 0);
   RefreshLastLoginServer(SysLoadLastLoginServer());

@@ -11,8 +11,8 @@
 #include "core/power.h"
 #include "core/static_tables.h"
 #include "core/status.h"
+#include "core/table.h"
 #include "core/widgets.h"
-#include "engine/scroll_view.h"
 #include "engine/skeleton.h"
 #include "native/entry_points.h"
 #include "store/capture_boxes.h"
@@ -167,10 +167,8 @@ void SysCaptureBossInit() {
   state.mUIAllBossIDS = AllBosses();
   state.prizes.clear();
   mUICaptureBossLayer.SetVisible("NoCaptives", state.mUIAllBossIDS.empty());
-  const auto holder = mUICaptureBossLayer.Node("UIBossHeroLayer");
-  state.strip = holder->Add<engine::TableView>(
-      holder->ContentSize(), engine::Direction::kHorizontal,
-      engine::TableSource{.cell_size = gItemIconSize,
+  state.strip = AddTable(*mUICaptureBossLayer.Node("UIBossHeroLayer"), engine::Direction::kHorizontal,
+                         {.cell_size = gItemIconSize,
                           .count = [] { return static_cast<int>(state.prizes.size()); },
                           .build = BuildPrize,
                           .tap = OnPrizeTap});

@@ -6,8 +6,8 @@
 #include "core/overlays.h"
 #include "core/static_tables.h"
 #include "core/status.h"
+#include "core/table.h"
 #include "core/widgets.h"
-#include "engine/scroll_view.h"
 #include "native/entry_points.h"
 #include "store/capture.h"
 #include "store/formulas.h"
@@ -256,13 +256,11 @@ void InitCombine() {
 
 void SysCopyCombineShow() {
   if (!mUICombineLayer.Show()) return;
-  const auto holder = mUICombineLayer.Node("UIAlchemyRoomViewLayer");
-  state.list = holder->Add<engine::TableView>(
-      holder->ContentSize(), engine::Direction::kVertical,
-      engine::TableSource{.cell_size = kRowSize,
-                          .count = [] { return static_cast<int>(state.formulas.size()); },
-                          .build = SysCopyCombineItemInit,
-                          .tap = LogicCombineOnTouchCell});
+  state.list = AddTable(*mUICombineLayer.Node("UIAlchemyRoomViewLayer"), engine::Direction::kVertical,
+                        {.cell_size = kRowSize,
+                         .count = [] { return static_cast<int>(state.formulas.size()); },
+                         .build = SysCopyCombineItemInit,
+                         .tap = LogicCombineOnTouchCell});
   ShowPurse();
   RefreshUICombine(mCombineIndex::DIAMOND);
 }
