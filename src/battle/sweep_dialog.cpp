@@ -32,11 +32,18 @@ struct Log {
   int written = 0;
 };
 
-// The choice outlives the dialog: an answer that comes after it has closed still reports its kills.
+struct Sweep {
+  int stage_id = 0;
+  int runs = 0;
+};
+
+// What was sent outlives the dialog: an answer that comes after it has closed still reports its kills, and
+// the choice may have moved on while the request was out.
 struct State {
   int mCurSweepNumber = 1;
   int mCurSweepCopyID = 0;
   int mCurSweepCopyStageID = 0;
+  Sweep sent;
   Log log;
 } state;
 
@@ -60,6 +67,7 @@ void UIMopupSurpulsClick() { Choose(SweepSurpuls, static_cast<int>(SysGetMySelfV
 void UIMopupClick() {
   if (state.mCurSweepNumber * kStaminaPerRun > SysGetMySelfVit()) return ToastShow("您的体力不足");
   NetLoadingShow();
+  state.sent = {state.mCurSweepCopyStageID, state.mCurSweepNumber};
   SysNetSweepBarrier(state.mCurSweepCopyID, state.mCurSweepCopyStageID, state.mCurSweepNumber);
 }
 
@@ -102,7 +110,7 @@ void UISweepingAwardResult(const AwardMap& awards) {
 void CopyStageSweepCallBack(int status, const native::Content& answer) {
   if (!Succeeded(status)) return;
   if (const auto awards = DecodeAwardMap(answer.Nested("Rewards"))) UISweepingAwardResult(*awards);
-  LogicTaskMonsterKill(state.mCurSweepCopyStageID, state.mCurSweepNumber);
+  LogicTaskMonsterKill(state.sent.stage_id, state.sent.runs);
 }
 
 }  // namespace

@@ -197,6 +197,21 @@ TEST_F(CampaignTasks, OnlyAWonBattleCountsItsEnemiesAsKills) {
   EXPECT_THAT(game.Sent(), ElementsAre("CSysNetSynchronizeTask(101,2)"));
 }
 
+// Once the spinner has given up, the dialog takes taps while the sweep is out.
+TEST_F(CampaignTasks, ASweepCountsTheKillsOfTheRunsItAskedFor) {
+  Deliver({{kCull}});
+  game.Do("stub CSysGetMySelfPhysical 15");
+  SweepingShow(1, 1);
+  game.Do("tap UIMopupClick\nwait 31\ntap UIMopupTenClick");
+  game.Answer("CopyStageSweepCallBack", 1, "{}");
+  EXPECT_THAT(game.Sent(), ElementsAre("CSysNetSweepBarrier(1,1,3)", "CSysNetSynchronizeTask(109,6)"));
+
+  game.Do("stub CSysGetMySelfPhysical 50\ntap UIMopupClick");
+  SweepingShow(1, 2);
+  game.Answer("CopyStageSweepCallBack", 1, "{}");
+  EXPECT_THAT(game.Sent(), ElementsAre("CSysNetSweepBarrier(1,1,10)", "CSysNetSynchronizeTask(109,26)"));
+}
+
 TEST(CampaignTables, RowsOutsideTheLayoutsAreSkipped) {
   const test::Tables tables{
       {"CopyScene", R"([{"ID":1,"Type":1,"Place":7},{"ID":2,"Type":1,"Place":2,"SceneID":99}])"},

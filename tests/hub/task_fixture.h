@@ -11,7 +11,7 @@ namespace test {
 // The main page on map 1, with a handful of tasks and no realm.
 class TaskFixture : public testing::Test {
  protected:
-  enum Task { kHunt = 1, kGather, kVisit, kDaily, kSequel, kLongTalk, kNoGoal, kNoGiver };
+  enum Task { kHunt = 1, kGather, kVisit, kDaily, kSequel, kLongTalk, kNoGoal, kNoGiver, kCull };
   enum State { kUnderWay = 1, kDone = 3 };
   static constexpr int kBoar = 70;
   static constexpr int kBlossom = 60;
@@ -63,10 +63,11 @@ class TaskFixture : public testing::Test {
                    {"Id":2,"Type":1,"Name":"gather","Event":12}, {"Id":3,"Type":1,"Name":"visit","Event":13},
                    {"Id":4,"Type":3,"Name":"daily","Event":11}, {"Id":5,"Type":1,"Name":"sequel","Event":14},
                    {"Id":6,"Type":1,"Name":"long talk","Event":15}, {"Id":7,"Type":1,"Name":"no goal","Event":99},
-                   {"Id":8,"Type":1,"Name":"no giver","Event":11}])"},
+                   {"Id":8,"Type":1,"Name":"no giver","Event":11},
+                   {"Id":9,"Type":1,"Name":"cull","Event":16}])"},
       {"Event", R"([{"Id":11,"Type":1,"Sort":70,"Num":3}, {"Id":12,"Type":3,"Sort":60,"Num":3},
                     {"Id":13,"Type":4,"Sort":2,"Num":1}, {"Id":14,"Type":4,"Sort":3,"Num":1},
-                    {"Id":15,"Type":4,"Sort":2,"Num":2}])"},
+                    {"Id":15,"Type":4,"Sort":2,"Num":2}, {"Id":16,"Type":1,"Sort":70,"Num":50}])"},
       {"Receive", R"([{"Id":1,"NPCid":1,"Task":1,"Front":0,"Level":20}, {"Id":2,"NPCid":1,"Task":2,"Front":0},
                       {"Id":3,"NPCid":1,"Task":3,"Front":0}, {"Id":4,"NPCid":1,"Task":4,"Front":0},
                       {"Id":5,"NPCid":1,"Task":5,"Front":1}, {"Id":6,"NPCid":1,"Task":6,"Front":0},
