@@ -5,6 +5,7 @@
 #include "core/modules.h"
 #include "core/overlays.h"
 #include "core/static_tables.h"
+#include "core/timer_list.h"
 #include "engine/log.h"
 #include "native/entry_points.h"
 
@@ -14,10 +15,11 @@ namespace {
 constexpr int kPrivateChannel = 5;
 constexpr int kWorldChannel = 8;
 
-// The toast follows the clear, which would take it away unread.
+// The toast follows the clear, which would take it away unread. The ticks would go on asking for stamina.
 void QuitGameCallback() {
   SysClearScreen();
   ToastShow("账号在其它地方登录，您被迫下线");
+  SysScheduleStop();
   SysStopAndClean();
 }
 

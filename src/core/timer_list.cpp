@@ -38,8 +38,6 @@ void SysSchduleExecFunc() {
   }
 }
 
-void SysScheduleStop() { Timers().Cancel(state.tick); }
-
 void SysScheduleStart() {
   state.tick = Timers().Every(1, [](float) { SysSchduleExecFunc(); });
   SysSchduleExecFunc();
@@ -65,5 +63,12 @@ void InitTimerList() {
 }
 
 const std::vector<TimerEntry>& SysGetTimer() { return state.timers; }
+
+void SysScheduleStop() { Timers().Cancel(state.tick); }
+
+void SysForgetTimers() {
+  SysScheduleStop();
+  state.timers.clear();
+}
 
 }  // namespace game

@@ -14,6 +14,10 @@ struct TimerEntry {
 };
 
 const std::vector<TimerEntry>& SysGetTimer();
+// No tick runs until the next list arrives.
+void SysScheduleStop();
+// Another role's list is no concern of the one who enters next.
+void SysForgetTimers();
 
 constexpr int SysGetEnergyTimerID() { return 1; }
 constexpr bool SysIsEnergyTimer(int kind) { return kind == SysGetEnergyTimerID(); }

@@ -30,5 +30,16 @@ TEST(TimerList, ARecordsIdGoesBackAsItCame) {
   EXPECT_THAT(game.Sent(), testing::ElementsAre(R"(CSysNetRecover("t7"))", "CSysNetRecover(12345678901)"));
 }
 
+TEST(TimerList, AKickEndsTheAskingForStamina) {
+  test::Game game;
+  game.Do("hold on\nstub CSysGetMySelfPhysical 10\nstub CSysGetMySelfMaxPhysical 60");
+  game.Sent();
+  game.Answer("GameTimerCallBack", 1, R"([{"ID":3,"TimerID":1,"RemainingTime":1}])");
+  game.Do("wait 1.5");
+  EXPECT_THAT(game.Sent(), testing::ElementsAre("CSysNetRecover(3)"));
+  game.Do("call QuitGameCallback\nwait 3");
+  EXPECT_THAT(game.Sent(), testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace game
