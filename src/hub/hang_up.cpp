@@ -171,6 +171,8 @@ std::optional<int> LogicOfflineGetTimerID() {
 
 int LogicOfflineGetLeftTime() { return state.current ? state.current->seconds_left : 0; }
 
+void ForgetHangUp() { state.current.reset(); }
+
 void UIMainpageRefreshOfflineLeftTime(int seconds) {
   MainPage().SetText("UIItemMenuOfflineTimerTimeTTF", getTimeStringFormat(seconds));
 }

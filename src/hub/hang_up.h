@@ -8,6 +8,8 @@ namespace game {
 // The timer kind of the hang-up that is running or waits for its harvest.
 std::optional<int> LogicOfflineGetTimerID();
 int LogicOfflineGetLeftTime();
+// The hang-up belongs to its role.
+void ForgetHangUp();
 
 void UIMainpageRefreshOfflineLeftTime(int seconds);
 

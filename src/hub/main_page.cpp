@@ -8,6 +8,7 @@
 #include "core/overlays.h"
 #include "core/player_head.h"
 #include "core/texts.h"
+#include "core/timer_list.h"
 #include "hub/chat.h"
 #include "hub/friends.h"
 #include "hub/guide.h"
@@ -78,6 +79,9 @@ void EnterGame() {
   // What was asked over an earlier connection will never be answered.
   ForgetCultivationRequests();
   ForgetTaskRequests();
+  // Until this role's own timers arrive, nothing of the last one's counts down.
+  SysForgetTimers();
+  ForgetHangUp();
   SysClearScreen();
   MainPageShow();
   SysNetDailyLoginInfo();
