@@ -2,7 +2,8 @@
 
 #include <optional>
 
-// How far the campaign is unlocked. All of it follows from the highest unlocked stage, asked anew each time.
+// How far the campaign is unlocked. All of it follows from the highest unlocked stage, asked anew each time;
+// one past the last stage of the common copies means that all of them are passed.
 namespace game {
 
 int SysGetUnlockCopyStageID();

@@ -35,9 +35,15 @@ std::string GuideSteps(const Role& role) {
   return steps;
 }
 
+// The last stage stays the highest unlocked. Once it is won the client is told of one past it, which names no
+// row, so that it shows every stage passed.
+int UnlockedStage(const Role& role) {
+  return role.stage > 0 && role.cleared >= role.stage ? role.stage + 1 : role.stage;
+}
+
 State ProgressOf(const Role& role) {
   return {{"CSysGetMySelfBattleArrayID", role.formation},
-          {"SysGetUnlockCheckPointID", role.stage},
+          {"SysGetUnlockCheckPointID", UnlockedStage(role)},
           {"CSysGetPlayerGuideID", GuideSteps(role)}};
 }
 

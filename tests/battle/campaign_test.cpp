@@ -89,6 +89,30 @@ TEST_F(Campaign, StagesArePassedOpenOrLocked) {
   EXPECT_THAT(Game::Screens(), IsEmpty());
 }
 
+// The realm tells of a finished campaign with a progress past its last stage.
+TEST_F(Campaign, AFinishedCampaignHasEveryStagePassedAndNoCopyClosed) {
+  Unlock(61);
+  game.Do("stub CSysGetCurrentSceneID 6");
+  SysCopyShow();
+  for (int copy = 1; copy <= 6; ++copy) {
+    SCOPED_TRACE(copy);
+    EXPECT_FALSE(Game::Node(fmt::format("UICopy{}_DIV", copy))->Visible());
+    EXPECT_TRUE(Game::Node(fmt::format("CopyPassed{}", copy))->Visible());
+    EXPECT_FALSE(Jumps(Game::Node(fmt::format("UICopy{}Layer", copy))));
+  }
+  game.Do("tap UICopy6Click");
+  for (int place = 1; place <= 10; ++place) {
+    SCOPED_TRACE(place);
+    const auto item = StageItem(place);
+    EXPECT_TRUE(item->Find("UIStageItemSweepBtn")->Visible());
+    EXPECT_EQ(Game::Images(fmt::format("UIStageStatusImg{}", place)).front(), "dotted_line.png");
+    EXPECT_FALSE(Jumps(item->Find("UIStageItemActionNode")));
+  }
+  SetStamina(15);
+  game.Do("tap UIStageItemSweepClick 60\ntap UIMopupClick");
+  EXPECT_THAT(game.Sent(), ElementsAre("CSysNetSweepBarrier(6,60,3)"));
+}
+
 TEST_F(Campaign, EveryStageAndSweepButtonCanBeReachedWithoutADrag) {
   Unlock(21);
   SetStamina(15);

@@ -36,9 +36,20 @@ TEST_F(Progress, NoCopyIsOpenOutsideTheCommonLine) {
   Unlock(50);
   EXPECT_EQ(SysGetCurOpenCopyID(), 9);
   EXPECT_FALSE(SysIsCopyOpen(3));
-  Unlock(51);
+  Unlock(10);
   EXPECT_EQ(SysGetCurOpenCopyID(), std::nullopt);
   EXPECT_FALSE(SysIsCopyOpen(3));
+}
+
+TEST_F(Progress, BeyondTheLastStageEverythingIsPassed) {
+  for (const int unlocked : {14, 51}) {
+    SCOPED_TRACE(unlocked);
+    Unlock(unlocked);
+    EXPECT_TRUE(SysIsCopyStagePass(13) && SysIsCopyPass(3) && SysIsCopyOpen(3) && SysIsMapOpen(2));
+    EXPECT_EQ(SysGetCurOpenCopyID(), std::nullopt);
+  }
+  Unlock(13);
+  EXPECT_FALSE(SysIsCopyStagePass(13) || SysIsCopyPass(3));
 }
 
 TEST_F(Progress, QueriesByCompoundKeys) {

@@ -40,18 +40,26 @@ TEST_F(Campaign, ADefeatIsShownAndCostsOnlyStamina) {
   EXPECT_EQ(me.state, expected);
 }
 
-TEST_F(Campaign, TheLastStageStaysUnlockedAndIsWonFirstOnlyOnce) {
+TEST_F(Campaign, TheLastStageIsWonFirstOnlyOnceAndThenShownAsPassed) {
   Edit([](Role& role) {
     role.stage = 60;
     for (int i = 0; i < 100; ++i) {
       role.units.push_back({.id = role.NewId(), .item = kBestSword, .used = role.units[0].id});
     }
   });
+  ExpectRefused({{"CSysNetSweepBarrier", {6, 60, 1}, Status::StageClosed}});
+  EXPECT_EQ(Unlocked(), 60);
   ASSERT_EQ(me.Send("CSysNetBeginBattle", {6, 60}), kOk);
+  EXPECT_EQ(Unlocked(), 61);
   const int diamonds = me.Diamonds();
   ASSERT_EQ(me.Send("CSysNetBeginBattle", {6, 60}), kOk);
   EXPECT_EQ(me.Diamonds(), diamonds);
-  EXPECT_EQ(Unlocked(), 60);
+  EXPECT_EQ(me.Send("CSysNetSweepBarrier", {6, 60, 1}), kOk);
+  EXPECT_EQ(me.Send("CSysNetChangeScene", {6}), 1);
+
+  me.LogIn("Alice");  // the file keeps the last stage, as the files of finished campaigns always have
+  me.Enter();
+  EXPECT_EQ(Unlocked(), 61);
 }
 
 TEST_F(Campaign, ASweepPaysForEveryRunAndALevelUpRefillsStamina) {

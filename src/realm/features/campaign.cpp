@@ -49,7 +49,8 @@ bool Prevails(Turn& turn, std::span<const Unit> enemies) {
   return PowerOf(turn.tables, turn.role.units, turn.role.formation) * luck >= theirs * kEvenLuck;
 }
 
-// The client needs the unlocked stage to name a row, so it stays on the last one.
+// The unlocked stage stays on the last one, which is then won as well; what the client is told of it is the
+// view's.
 void Advance(Turn& turn) {
   const int won = turn.role.cleared = turn.role.stage;
   const tables::Rows stages = turn.tables[Name::BattleScene].All();
