@@ -130,6 +130,15 @@ TEST_F(Bag, SellingAndUsingTakeOneOfAStack) {
   ExpectRefused({{"CSysNetUseItem", json::array({eggs}), Status::TooManyHeroes}});
 }
 
+TEST_F(Bag, UsingAnItemNeedsOneFreeSlot) {
+  const json chests = Give(kChest, 3);
+  FillBag();
+  ExpectRefused({{"CSysNetUseItem", json::array({chests}), Status::BagFull}});
+  FillBag(1);
+  EXPECT_EQ(me.Send("CSysNetUseItem", json::array({chests})), kOk);
+  EXPECT_EQ(me.Count(kChest), 2);
+}
+
 TEST_F(Bag, SortingMergesStacksAndClosesGaps) {
   Edit([](Role& role) {
     for (const int slot : {140, 120, 103}) {

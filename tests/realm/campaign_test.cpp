@@ -90,6 +90,10 @@ TEST_F(Campaign, RefusalsNameTheirCause) {
   FillBag();
   ExpectRefused(
       {{"CSysNetBeginBattle", {1, 1}, Status::BagFull}, {"CSysNetSweepBarrier", {1, 1, 1}, Status::BagFull}});
+  FillBag(1);
+  EXPECT_EQ(me.Send("CSysNetBeginBattle", {1, 1}), kOk);
+  FillBag(1);
+  EXPECT_EQ(me.Send("CSysNetSweepBarrier", {1, 1, 1}), kOk);
   Edit([](Role& role) { role.stamina = 4; });
   ExpectRefused({{"CSysNetBeginBattle", {1, 1}, Status::NoStamina}});
 }

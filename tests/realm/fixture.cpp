@@ -130,8 +130,11 @@ json GameTest::Give(int item, int count) {
   return me.IdOf(item);
 }
 
-void GameTest::FillBag() {
-  Edit([](Role& role) { ASSERT_EQ(AddItem(ShippedTables(), role, kHat, FreeSlots(role)), Status::Success); });
+void GameTest::FillBag(int room) {
+  Edit([room](Role& role) {
+    std::erase_if(role.units, [](const Unit& unit) { return unit.item == kHat && unit.InGrid(); });
+    ASSERT_EQ(AddItem(ShippedTables(), role, kHat, FreeSlots(role) - room), Status::Success);
+  });
 }
 
 }  // namespace realm

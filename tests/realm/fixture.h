@@ -38,6 +38,7 @@ inline constexpr int kGem = 2011;
 inline constexpr int kSoul = 3011;
 inline constexpr int kBestSoul = 3013;
 inline constexpr int kEgg = 4001;
+inline constexpr int kChest = 4032;
 inline constexpr int kIron = 6001;
 
 const tables::Tables& ShippedTables();
@@ -114,7 +115,8 @@ class GameTest : public FileTest {
   // These change the file behind the realm's back; the player hears of it by polling.
   void Edit(const std::function<void(Role&)>& change);
   json Give(int item, int count = 1);
-  void FillBag();
+  // With hats, all but that many slots.
+  void FillBag(int room = 0);
 
   using FileTest::ExpectRefused;
   void ExpectRefused(const std::vector<RefusalCase>& cases) { ExpectRefused(me, cases); }

@@ -43,6 +43,16 @@ TEST_F(Store, ADrawOfTenEndsWithAHeroAndNeedsRoomForAll) {
   ExpectRefused({{"CSysNetLotteryDraw", {1}, Status::BagFull}});
 }
 
+TEST_F(Store, ExactlyTheRoomForADrawIsEnough) {
+  Edit([](Role& role) { role.diamonds = 1000; });
+  FillBag(9);
+  ExpectRefused({{"CSysNetLotteryDraw", {4}, Status::BagFull}});
+  FillBag(10);
+  EXPECT_EQ(me.Send("CSysNetLotteryDraw", {4}), kOk);
+  FillBag(1);
+  EXPECT_EQ(me.Send("CSysNetLotteryDraw", {1}), kOk);
+}
+
 TEST_F(Store, DrawsFollowTheWeights) {
   constexpr int kDraws = 1000;
   std::map<int, int> seen;
