@@ -7,6 +7,7 @@
 #include "core/settings.h"
 #include "core/status.h"
 #include "core/texts.h"
+#include "core/timer_list.h"
 #include "launch/login.h"
 #include "launch/modules.h"
 #include "launch/screens.h"
@@ -109,6 +110,7 @@ void InitLoginMenu() {
 
 void LoginMenuShow() {
   SysClearScreen();
+  SysScheduleStop();  // the timers of the role that was playing would go on asking for its stamina
   loginMenuLayer.Show();
   loginMenuLayer.SetText("UIVersionTTF", g_GameClientVersion);
   SysLoadServerData();

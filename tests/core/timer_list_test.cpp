@@ -30,15 +30,20 @@ TEST(TimerList, ARecordsIdGoesBackAsItCame) {
   EXPECT_THAT(game.Sent(), testing::ElementsAre(R"(CSysNetRecover("t7"))", "CSysNetRecover(12345678901)"));
 }
 
-TEST(TimerList, AKickEndsTheAskingForStamina) {
-  test::Game game;
-  game.Do("hold on\nstub CSysGetMySelfPhysical 10\nstub CSysGetMySelfMaxPhysical 60");
-  game.Sent();
-  game.Answer("GameTimerCallBack", 1, R"([{"ID":3,"TimerID":1,"RemainingTime":1}])");
-  game.Do("wait 1.5");
-  EXPECT_THAT(game.Sent(), testing::ElementsAre("CSysNetRecover(3)"));
-  game.Do("call QuitGameCallback\nwait 3");
-  EXPECT_THAT(game.Sent(), testing::IsEmpty());
+// Out of the game, by a kick or at the login menu, the last role's stamina is no longer asked for.
+TEST(TimerList, LeavingTheGameEndsTheAskingForStamina) {
+  for (const std::string_view leave : {"call QuitGameCallback", "call ConnectEnterGameCallback [0]"}) {
+    SCOPED_TRACE(leave);
+    test::Game game;
+    game.Do("hold on\nstub CSysGetMySelfPhysical 10\nstub CSysGetMySelfMaxPhysical 60");
+    game.Sent();
+    game.Answer("GameTimerCallBack", 1, R"([{"ID":3,"TimerID":1,"RemainingTime":1}])");
+    game.Do("wait 1.5");
+    EXPECT_THAT(game.Sent(), testing::ElementsAre("CSysNetRecover(3)"));
+    game.Do(leave);
+    game.Do("wait 3");
+    EXPECT_THAT(game.Sent(), testing::IsEmpty());
+  }
 }
 
 }  // namespace
