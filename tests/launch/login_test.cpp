@@ -83,6 +83,25 @@ TEST_F(Visits, RegisteringATakenNameDoesNotOpenItsAccount) {
   EXPECT_THAT(Game::Screens(), ElementsAre("ccblogin/UIAccountRegister", kToast));
 }
 
+TEST_F(Visits, AFailedRegistrationLeavesTheSavedLoginAlone) {
+  Game(options_).Do("run steps/new_player.play");
+  {
+    Game game(options_);
+    game.Do(R"(run steps/login_menu.play
+               tap UILoginMenuAccountBtnClick
+               tap UIAccountLoginRegisterClick
+               type 1 traveller
+               type 2 guesswork
+               type 3 guesswork
+               tap UIAccountRegisterFinishBtnClick
+               wait 0.5
+               expect 密码错误，请重新输入)");
+  }
+  Game game(options_);
+  game.Do("run steps/login_menu.play\ntap UILoginMenuStartGameClick");
+  ExpectEntered(game);
+}
+
 TEST_F(Visits, TheQihooChannelSignsInThroughItsSheet) {
   options_.channel = "qihoo360";
   const std::string id = VisitTwice("tap UILoginMenuStartGameClick\nwait 4\ntap SandboxLoginConfirmClick");
