@@ -19,7 +19,8 @@ namespace realm {
 struct Message;  // realm/message.h
 class Session;
 
-// The file is damaged, newer than this program or cannot be opened. The text names it, for the player.
+// The file is damaged, newer than this program or cannot be opened. The text says why and names it, for the
+// player.
 struct OpenError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
@@ -35,7 +36,8 @@ class Realm {
   ~Realm();
 
   // Runs one request as one transaction. The result, in the order the client must see it: changed state and
-  // lists, the answer, then pushes. An unknown request is logged and gets nothing.
+  // lists, the answer, then pushes; last, when a change could not be stored, why (kUnsavedMessage). An
+  // unknown request is logged and gets nothing.
   std::vector<Message> Handle(std::string_view request, const nlohmann::json& arguments);
 
   // What other players and the passing of time have for this client. Call it a few times a second; it is
@@ -55,6 +57,9 @@ class Realm {
   std::string IssueReceipt(int reward_id);
 
  private:
+  std::vector<Message> WithUnsaved(std::vector<Message> messages);
+
+  std::filesystem::path file_;
   std::unique_ptr<Session> session_;
 };
 
