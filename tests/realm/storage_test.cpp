@@ -178,6 +178,7 @@ TEST_F(Storage, ABattleThatCannotBeStoredIsNotShownAsADefeat) {
   const Transaction in_the_way(other, Transaction::Mode::Write);
   EXPECT_EQ(me.Send("CSysNetBeginBattle", {1, 1}), 0);
   EXPECT_EQ(me.Document("EnterCopyStageBattleCallBack")["Monsters"], "");
+  EXPECT_THAT(me, SaysUnsaved("另一个程序"));
 }
 
 TEST_F(Storage, MalformedRequestsChangeNothing) {
