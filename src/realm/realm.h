@@ -31,7 +31,8 @@ using Clock = std::function<std::int64_t()>;
 // One client's connection to the embedded login and game server. Several may share one file.
 class Realm {
  public:
-  // Creates the file when it is missing. Throws OpenError, and then leaves the file as it is.
+  // Creates the file, readable by its owner alone, when it is missing. Throws OpenError, and then leaves the
+  // file as it is.
   Realm(const std::filesystem::path& file, const tables::Tables& tables, Clock clock, std::uint64_t seed);
   ~Realm();
 
