@@ -17,7 +17,9 @@ namespace {
 constexpr int kUsageError = 2;
 
 void DeclareOptions(CLI::App& command, local::Options& options) {
-  command.add_option("--home", options.home, "The folder of the realm and the profiles")->type_name("DIR");
+  command.add_option("--home", options.home, "The folder of the realm and the profiles")
+      ->type_name("DIR")
+      ->check(local::CheckHome);
   command.add_option("--profile", options.profile, "Whose settings and saved login to use")
       ->type_name("NAME")
       ->check(local::CheckProfileName);

@@ -139,13 +139,13 @@ std::string_view RefusalText(RegisterStatus status) {
   }
 }
 
-// A channel's user registers at every start, so a name that is taken is no failure: the login decides.
+// A channel's user registers at every start, so a name that is taken is no failure: the login decides. Only
+// its success saves the login, or a wrong password for a taken name would replace the one that works.
 void ConnectRegisterCallback(RegisterStatus status) {
   NetLoadingHide();
   if (status != RegisterStatus::RETCODE_SUCCESS && status != RegisterStatus::RETCODE_ACCOUNT_USED) {
     return ToastShow(RefusalText(status));
   }
-  SysSaveAccountPassword();
   SendLogin(gClientChannelID);
 }
 

@@ -4,8 +4,18 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 
 namespace local {
+
+std::string CheckHome(const std::string& folder) {
+  if (folder.empty()) return "must name a folder";
+  std::error_code unknown;
+  if (std::filesystem::exists(folder, unknown) && !std::filesystem::is_directory(folder, unknown)) {
+    return fmt::format("{} is not a folder", folder);
+  }
+  return {};
+}
 
 std::string CheckProfileName(const std::string& name) {
   constexpr std::size_t kLongest = 64;

@@ -20,6 +20,9 @@ struct Options {
   std::function<std::int64_t()> clock;  // microseconds since 1970, UTC
 };
 
+// The home must be named, and be a folder if it exists. Empty when it will do.
+std::string CheckHome(const std::string& folder);
+
 // A profile names a folder, so it must not lead out of the home. Empty when the name will do.
 std::string CheckProfileName(const std::string& name);
 

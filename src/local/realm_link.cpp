@@ -5,6 +5,7 @@
 #include "engine/log.h"
 #include "engine/stage.h"
 #include "local/services.h"
+#include "local/storage/private_file.h"
 #include "native/entry_points.h"
 
 namespace local {
@@ -31,8 +32,11 @@ RealmLink::RealmLink(Host& host) : host_(host) {
 
 void RealmLink::Open() {
   const Options& options = host_.GetOptions();
-  std::error_code reported_by_the_realm;
-  std::filesystem::create_directories(options.home, reported_by_the_realm);
+  try {
+    MakePrivateFolders(options.home);
+  } catch (const std::system_error& error) {
+    engine::log::Warning("{}", error.what());  // the realm names the folder that it cannot use
+  }
   try {
     realm_ = std::make_unique<realm::Realm>(
         options.home / "realm.db", host_.GetTables(),
@@ -121,8 +125,18 @@ void RealmLink::DeliverSoon() {
   });
 }
 
+// The game's own toast says only that it failed.
+void RealmLink::ReportUnsaved(const std::string& reason) {
+  if (unsaved_shown_) return;
+  unsaved_shown_ = true;
+  ShowMessageBox(host_, reason, "没有保存", [this] { unsaved_shown_ = false; });
+}
+
 void RealmLink::Deliver(realm::Message message) {
   if (message.name == realm::kStateMessage) return state_.update(message.arguments.at(0));
+  if (message.name == realm::kUnsavedMessage) {
+    return ReportUnsaved(message.arguments.at(0).get<std::string>());
+  }
   if (const auto busy = busy_for_.find(message.name); busy != busy_for_.end() && busy->second()) {
     return postponed_.push_back(std::move(message));
   }

@@ -39,6 +39,7 @@ class RealmLink {
   void Open();
   void ReportUnopened();
   void ReportKicked();
+  void ReportUnsaved(const std::string& reason);
   void Disconnect();
   void Poll();
   void Receive(std::vector<realm::Message> messages);
@@ -50,6 +51,7 @@ class RealmLink {
   std::string open_error_;
   bool held_ = false;
   bool delivery_due_ = false;
+  bool unsaved_shown_ = false;  // one box at a time, however many requests fail
   std::deque<realm::Message> inbox_;
   Json state_ = Json::object();
   std::multimap<std::string, std::function<void(const Json&)>> watchers_;

@@ -1,19 +1,56 @@
 #include "realm/database.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <unordered_map>
 
 namespace realm {
 namespace {
 
+using Cause = StorageError::Cause;
+
 constexpr int kLockTimeoutMs = 2000;
 
-auto Guarded(auto operation) {
+Cause CauseOf(const SQLite::Exception& error, int system_error) {
+  if (error.getExtendedErrorCode() == SQLITE_READONLY_DIRECTORY) return Cause::Unwritable;
+  // SQLite forgets the system's reason by the time it reports this, and a full disk is the common one.
+  if (error.getExtendedErrorCode() == SQLITE_IOERR_WRITE) return Cause::WriteFailed;
+  switch (error.getErrorCode() & 0xff) {
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+      return Cause::Damaged;
+    case SQLITE_READONLY:
+      return Cause::ReadOnly;
+    case SQLITE_FULL:
+      return Cause::Full;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return Cause::Busy;
+    default:
+      return CauseOfSystemError(system_error);
+  }
+}
+
+decltype(auto) Guarded(SQLite::Database& file, auto operation) {
   try {
     return operation();
   } catch (const SQLite::Exception& error) {
-    throw StorageError(error.what());
+    throw StorageError(error.what(), CauseOf(error, sqlite3_system_errno(file.getHandle())));
+  }
+}
+
+// SQLite makes the file readable by everyone, and its -wal and -shm files take the mode of the file.
+void CreatePrivately(const std::filesystem::path& file) {
+  const int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (descriptor >= 0) {
+    close(descriptor);
+  } else if (const int error = errno; error != EEXIST) {
+    throw StorageError(file.string() + ": " + std::strerror(error), CauseOfSystemError(error));
   }
 }
 
@@ -49,6 +86,21 @@ struct ResetOnExit {
 
 }  // namespace
 
+Cause CauseOfSystemError(int error) {
+  switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+      return Cause::Full;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return Cause::Unwritable;
+    default:
+      return Cause::Other;
+  }
+}
+
 void Record::Next(std::int64_t& field) {
   const auto* number = std::get_if<std::int64_t>(&cells_.at(next_++));
   field = number ? *number : 0;
@@ -75,17 +127,28 @@ struct Database::Connection {
   explicit Connection(const std::filesystem::path& path)
       : file(path.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kLockTimeoutMs) {}
 
+  bool ReadOnly() { return sqlite3_db_readonly(file.getHandle(), "main") == 1; }
+
   SQLite::Database file;
   std::unordered_map<const char*, SQLite::Statement> prepared;
 };
 
-Database::Database(const std::filesystem::path& file)
-    : connection_(Guarded([&] { return std::make_unique<Connection>(file); })) {}
+Database::Database(const std::filesystem::path& file) {
+  CreatePrivately(file);
+  try {
+    connection_ = std::make_unique<Connection>(file);
+  } catch (const SQLite::Exception& error) {
+    throw StorageError(error.what(),
+                       std::filesystem::is_directory(file) ? Cause::Foreign : Cause::Unwritable);
+  }
+  // SQLite falls back to reading alone, and then every request would fail.
+  if (connection_->ReadOnly()) throw StorageError("the file is read-only", Cause::ReadOnly);
+}
 
 Database::~Database() = default;
 
 void Database::RunScript(Sql statements) {
-  Guarded([&] { return connection_->file.exec(statements.text); });
+  Guarded(connection_->file, [&] { return connection_->file.exec(statements.text); });
 }
 
 int Database::Run(Sql sql, Parameters parameters) {
@@ -99,9 +162,12 @@ std::int64_t Database::Insert(Sql sql, Parameters parameters) {
 }
 
 std::vector<Record> Database::Select(Sql sql, Parameters parameters) {
-  return Guarded([&] {
-    auto& statement = connection_->prepared.try_emplace(sql.text, connection_->file, sql.text).first->second;
-    const ResetOnExit reset{statement};
+  auto& statement = Guarded(connection_->file, [&]() -> SQLite::Statement& {
+    return connection_->prepared.try_emplace(sql.text, connection_->file, sql.text).first->second;
+  });
+  // After the failure is read: resetting rolls back, which forgets why.
+  const ResetOnExit reset{statement};
+  return Guarded(connection_->file, [&] {
     Bind(statement, parameters);
     std::vector<Record> rows;
     while (statement.executeStep()) rows.push_back(CurrentRow(statement));

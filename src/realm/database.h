@@ -15,8 +15,26 @@ namespace realm {
 
 // The disk is full, the file is read-only or damaged, or another process held it for too long.
 struct StorageError : std::runtime_error {
-  using std::runtime_error::runtime_error;
+  enum class Cause {
+    Damaged,
+    Newer,       // written by a later version of the game
+    Foreign,     // a database, but not a save of this game
+    ReadOnly,    // the file
+    Unwritable,  // its folder
+    Full,
+    WriteFailed,  // by the disk
+    Busy,
+    Other,
+  };
+
+  explicit StorageError(const std::string& what, Cause why = Cause::Other)
+      : std::runtime_error(what), cause(why) {}
+
+  Cause cause;
 };
+
+// What a failed system call on the file tells of its cause, by its errno.
+StorageError::Cause CauseOfSystemError(int error);
 
 // A statement's text. It must be a constant, so nothing a player typed can become SQL.
 struct Sql {

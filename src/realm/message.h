@@ -17,4 +17,7 @@ struct Message {
 // answer that is a JSON text is given as a string.
 inline constexpr std::string_view kStateMessage = "State";
 
+// Also for the native layer: what the player did could not be stored. Its argument says why, for the player.
+inline constexpr std::string_view kUnsavedMessage = "Unsaved";
+
 }  // namespace realm

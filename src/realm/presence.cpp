@@ -20,6 +20,11 @@ struct flock ByteOf(std::int64_t role, short lock) {
 
 std::string LastError() { return std::generic_category().message(errno); }
 
+StorageError LastStorageError() {
+  const int error = errno;
+  return StorageError(LastError(), CauseOfSystemError(error));
+}
+
 // These locks belong to the open file, not to the process, so two connections of one process see each other.
 void SetLock(int file, std::int64_t role, short lock) {
   if (role == 0) return;
@@ -31,7 +36,7 @@ class WholeFileLock {
  public:
   explicit WholeFileLock(int file) : file_(file) {
     while (flock(file_, LOCK_EX) != 0) {
-      if (errno != EINTR) throw StorageError(LastError());
+      if (errno != EINTR) throw LastStorageError();
     }
   }
   WholeFileLock(const WholeFileLock&) = delete;
@@ -46,7 +51,7 @@ class WholeFileLock {
 
 Presence::Presence(const std::filesystem::path& file)
     : file_(open(file.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR)) {
-  if (file_ < 0) throw StorageError(LastError());
+  if (file_ < 0) throw LastStorageError();
 }
 
 Presence::~Presence() { close(file_); }

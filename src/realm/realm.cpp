@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "realm/log.h"
 #include "realm/message.h"
 #include "realm/session.h"
 
@@ -23,6 +24,57 @@ json ToJson(const Value& value) {
   return nullptr;
 }
 
+using Cause = StorageError::Cause;
+
+// What went wrong, in words a player can act on, and where. One line each, to fit the message box.
+struct Reason {
+  std::string_view what;
+  std::string_view before_starting;  // what to do about it, when the file cannot be opened
+  std::string_view before_retrying;  // and when a change could not be stored
+  bool names_folder = false;         // rather than the file
+};
+
+Reason Explain(Cause cause) {
+  switch (cause) {
+    case Cause::Damaged:
+      return {"存档已损坏。", "游戏没有改动它。", ""};
+    case Cause::Newer:
+      return {"存档来自更新版本的游戏。", "请用新版本打开它。", ""};
+    case Cause::Foreign:
+      return {"这不是本游戏的存档。", "游戏没有改动它。", ""};
+    case Cause::ReadOnly:
+      return {"存档是只读的。", "请允许写入后再启动游戏。", "请允许写入后再试。"};
+    case Cause::Unwritable:
+      return {"存档的文件夹不能写入。", "请允许写入后再启动游戏。", "请允许写入后再试。", true};
+    case Cause::Full:
+      return {"磁盘已满。", "请腾出空间后再启动游戏。", "请腾出空间后再试。", true};
+    case Cause::WriteFailed:
+      return {"存档写不进磁盘。", "请看看磁盘是否已满。", "请看看磁盘是否已满。", true};
+    case Cause::Busy:
+      return {"存档正被另一个程序占用。", "请稍后再启动游戏。", "请再试一次。"};
+    case Cause::Other:
+      break;
+  }
+  return {"存档无法读写。", "游戏没有改动它。", ""};
+}
+
+std::string Lines(std::string_view first, std::string_view advice, const Reason& reason,
+                  const std::filesystem::path& file) {
+  const std::string place = (reason.names_folder ? file.parent_path() : file).string();
+  return advice.empty() ? fmt::format("{}\n{}", first, place)
+                        : fmt::format("{}\n{}\n{}", first, advice, place);
+}
+
+std::string Refusal(Cause cause, const std::filesystem::path& file) {
+  const Reason reason = Explain(cause);
+  return Lines(reason.what, reason.before_starting, reason, file);
+}
+
+std::string Loss(Cause cause, const std::filesystem::path& file) {
+  const Reason reason = Explain(cause);
+  return Lines(fmt::format("刚才的操作没有保存：{}", reason.what), reason.before_retrying, reason, file);
+}
+
 std::vector<Message> ToMessages(const Outbox& outbox) {
   std::vector<Message> messages;
   if (!outbox.state.empty()) {
@@ -40,12 +92,13 @@ std::vector<Message> ToMessages(const Outbox& outbox) {
 
 }  // namespace
 
-Realm::Realm(const std::filesystem::path& file, const tables::Tables& tables, Clock clock,
-             std::uint64_t seed) {
+Realm::Realm(const std::filesystem::path& file, const tables::Tables& tables, Clock clock, std::uint64_t seed)
+    : file_(file) {
   try {
     session_ = std::make_unique<Session>(file, tables, std::move(clock), seed);
   } catch (const StorageError& error) {
-    throw OpenError(fmt::format("无法打开存档 {}（{}）", file.string(), error.what()));
+    Log().error("cannot open {}: {}", file.string(), error.what());
+    throw OpenError(Refusal(error.cause, file));
   }
 }
 
@@ -54,10 +107,17 @@ Realm::~Realm() = default;
 std::vector<Message> Realm::Handle(std::string_view request, const json& arguments) {
   std::vector<Value> values;
   for (const json& argument : arguments) values.push_back(ToValue(argument));
-  return ToMessages(session_->Handle(request, values));
+  return WithUnsaved(ToMessages(session_->Handle(request, values)));
 }
 
-std::vector<Message> Realm::Poll() { return ToMessages(session_->Poll()); }
+std::vector<Message> Realm::Poll() { return WithUnsaved(ToMessages(session_->Poll())); }
+
+std::vector<Message> Realm::WithUnsaved(std::vector<Message> messages) {
+  if (const auto cause = session_->TakeUnsaved()) {
+    messages.push_back({std::string(kUnsavedMessage), json::array({Loss(*cause, file_)})});
+  }
+  return messages;
+}
 
 void Realm::Disconnect() { session_->Disconnect(); }
 

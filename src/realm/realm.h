@@ -19,7 +19,8 @@ namespace realm {
 struct Message;  // realm/message.h
 class Session;
 
-// The file is damaged, newer than this program or cannot be opened. The text names it, for the player.
+// The file is damaged, newer than this program or cannot be opened. The text says why and names it, for the
+// player.
 struct OpenError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
@@ -30,12 +31,14 @@ using Clock = std::function<std::int64_t()>;
 // One client's connection to the embedded login and game server. Several may share one file.
 class Realm {
  public:
-  // Creates the file when it is missing. Throws OpenError, and then leaves the file as it is.
+  // Creates the file, readable by its owner alone, when it is missing. Throws OpenError, and then leaves the
+  // file as it is.
   Realm(const std::filesystem::path& file, const tables::Tables& tables, Clock clock, std::uint64_t seed);
   ~Realm();
 
   // Runs one request as one transaction. The result, in the order the client must see it: changed state and
-  // lists, the answer, then pushes. An unknown request is logged and gets nothing.
+  // lists, the answer, then pushes; last, when a change could not be stored, why (kUnsavedMessage). An
+  // unknown request is logged and gets nothing.
   std::vector<Message> Handle(std::string_view request, const nlohmann::json& arguments);
 
   // What other players and the passing of time have for this client. Call it a few times a second; it is
@@ -55,6 +58,9 @@ class Realm {
   std::string IssueReceipt(int reward_id);
 
  private:
+  std::vector<Message> WithUnsaved(std::vector<Message> messages);
+
+  std::filesystem::path file_;
   std::unique_ptr<Session> session_;
 };
 

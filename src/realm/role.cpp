@@ -12,7 +12,7 @@ Profile LoadProfile(Database& db, RoleId id) {
       "SELECT server, name, starter, level, exp, gold, diamonds, stamina, recharged, formation, stage,"
       " cleared, map, guide_steps, sign_in_start, sign_in_days, capture, last_id FROM roles WHERE id = ?",
       {id});
-  if (!row) throw StorageError("a role is missing");
+  if (!row) throw StorageError("a role is missing", StorageError::Cause::Damaged);
   Profile p{.id = id};
   row->Read(p.server, p.name, p.starter, p.level, p.exp, p.gold, p.diamonds, p.stamina, p.recharged,
             p.formation, p.stage, p.cleared, p.map, p.guide_steps, p.sign_in_start, p.sign_in_days, p.capture,

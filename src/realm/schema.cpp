@@ -117,12 +117,14 @@ bool IsEmpty(Database& db) { return db.Number("SELECT count(*) FROM sqlite_schem
 void Inspect(Database& db) {
   const Transaction reading(db, Transaction::Mode::Read);
   const std::int64_t version = db.Number("PRAGMA user_version");
-  if (version > kVersion) throw StorageError("written by a newer version of the game");
+  using enum StorageError::Cause;
+  if (version > kVersion) throw StorageError("written by a newer version of the game", Newer);
   const bool ours = version == kVersion && db.Number("PRAGMA application_id") == kApplicationId;
-  if (!ours && !IsEmpty(db)) throw StorageError("not a save of this game");
+  if (!ours && !IsEmpty(db)) throw StorageError("not a save of this game", Foreign);
+  // The quick check does not compare an index with its table, and a damaged index hides rows from the rules.
   std::string verdict;
-  db.SelectOne("PRAGMA quick_check(1)").value().Read(verdict);
-  if (verdict != "ok") throw StorageError("the file is damaged");
+  db.SelectOne("PRAGMA integrity_check(1)").value().Read(verdict);
+  if (verdict != "ok") throw StorageError("the file is damaged: " + verdict, Damaged);
 }
 
 }  // namespace

@@ -79,6 +79,7 @@ Outbox Session::Handle(std::string_view name, std::span<const Value> arguments) 
     return Run(*request, arguments);
   } catch (const StorageError& error) {
     Log().error("{} could not be stored: {}", name, error.what());
+    unsaved_ = error.cause;
     return Refusal(*request, request->Failure());
   }
 }
@@ -157,6 +158,7 @@ std::string Session::IssueReceipt(int reward_id) {
     return receipt;
   } catch (const StorageError& error) {
     Log().error("a receipt could not be stored: {}", error.what());
+    unsaved_ = error.cause;
     return {};
   }
 }

@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "realm/database.h"
 #include "realm/dice.h"
@@ -28,6 +30,9 @@ class Session {
   std::string RandomName(std::string_view kind);
   std::string IssueReceipt(int reward_id);
 
+  // Why the last change that could not be stored was lost, once.
+  std::optional<StorageError::Cause> TakeUnsaved() { return std::exchange(unsaved_, std::nullopt); }
+
  private:
   Turn BeginTurn();
   Outbox Run(const Request& request, std::span<const Value> arguments);
@@ -46,6 +51,7 @@ class Session {
   View known_;
   std::int64_t revision_ = 0;  // of the file, at the last poll
   Time polled_at_;
+  std::optional<StorageError::Cause> unsaved_;
 };
 
 }  // namespace realm

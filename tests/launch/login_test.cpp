@@ -22,6 +22,17 @@ using testing::StartsWith;
 
 constexpr const char* kCreateRole = "wait 0.5\ntap CreatRoleClick\nwait 0.5";
 
+// The name that steps/new_player.play registers, with another password.
+constexpr const char* kRegisterTakenNameWrongly = R"(run steps/login_menu.play
+                                                   tap UILoginMenuAccountBtnClick
+                                                   tap UIAccountLoginRegisterClick
+                                                   type 1 traveller
+                                                   type 2 guesswork
+                                                   type 3 guesswork
+                                                   tap UIAccountRegisterFinishBtnClick
+                                                   wait 0.5
+                                                   expect 密码错误，请重新输入)";
+
 // One machine, on which the game is started several times.
 class Visits : public testing::Test {
  protected:
@@ -71,16 +82,19 @@ TEST_F(Visits, RegisteringATakenNameDoesNotOpenItsAccount) {
 
   options_.profile = "intruder";
   Game game(options_);
-  game.Do(R"(run steps/login_menu.play
-             tap UILoginMenuAccountBtnClick
-             tap UIAccountLoginRegisterClick
-             type 1 traveller
-             type 2 guesswork
-             type 3 guesswork
-             tap UIAccountRegisterFinishBtnClick
-             wait 0.5
-             expect 密码错误，请重新输入)");
+  game.Do(kRegisterTakenNameWrongly);
   EXPECT_THAT(Game::Screens(), ElementsAre("ccblogin/UIAccountRegister", kToast));
+}
+
+TEST_F(Visits, AFailedRegistrationLeavesTheSavedLoginAlone) {
+  Game(options_).Do("run steps/new_player.play");
+  {
+    Game game(options_);
+    game.Do(kRegisterTakenNameWrongly);
+  }
+  Game game(options_);
+  game.Do("run steps/login_menu.play\ntap UILoginMenuStartGameClick");
+  ExpectEntered(game);
 }
 
 TEST_F(Visits, TheQihooChannelSignsInThroughItsSheet) {

@@ -54,7 +54,8 @@ class CommandLine : public testing::Test {
 constexpr std::string_view kToLoginMenu = "wait 0.5\ntap UISysNotesCloseClick\n";
 
 TEST_F(CommandLine, ABadOptionGetsOneLine) {
-  for (const char* options : {"--dance", "--profile ../other", "--payment 9", "--tables nowhere"}) {
+  for (const char* options :
+       {"--dance", "--profile ../other", "--payment 9", "--tables nowhere", "--home ''"}) {
     const Run run = Play(options, "stats");
     EXPECT_EQ(run.status, 1) << options;
     EXPECT_THAT(run.answers, IsEmpty()) << options;

@@ -1,3 +1,8 @@
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <future>
 #include <iterator>
@@ -8,6 +13,8 @@
 namespace realm {
 namespace {
 
+using testing::Contains;
+using testing::Not;
 using Opening = FileTest;
 using Storage = GameTest;
 
@@ -16,24 +23,67 @@ std::string Contents(const std::filesystem::path& file) {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
+std::string Check(Database& db, Sql pragma) {
+  std::string verdict;
+  db.SelectOne(pragma).value().Read(verdict);
+  return verdict;
+}
+
+// Its entries lie at the end of its page, where flipped bytes leave the tree well formed, so that only a full
+// check sees them.
+void DamageTheAccountsIndex(const std::filesystem::path& file) {
+  std::int64_t page = 0;
+  std::int64_t page_size = 0;
+  {
+    Database db(file);
+    page = db.Number("SELECT rootpage FROM sqlite_schema WHERE name = 'sqlite_autoindex_accounts_1'");
+    page_size = db.Number("PRAGMA page_size");
+  }
+  std::string bytes = Contents(file);
+  ASSERT_GE(bytes.size(), page * page_size);
+  constexpr int kFlipped = 40;
+  for (std::int64_t at = page * page_size - kFlipped; at < page * page_size; ++at) bytes[at] ^= 0x5a;
+  std::ofstream(file, std::ios::binary) << bytes;
+
+  Database db(file);
+  ASSERT_EQ(Check(db, "PRAGMA quick_check"), "ok");
+  ASSERT_THAT(Check(db, "PRAGMA integrity_check"), testing::HasSubstr("missing from index"));
+}
+
 TEST_F(Opening, AFileThatIsNotOursIsNamedAndLeftAlone) {
-  const std::vector<std::function<void()>> spoilers{
-      [&] { std::ofstream(file) << "these are not the bytes of a database"; },
-      [&] { Database(file).RunScript("CREATE TABLE recipes (name)"); },
-      [&] { Database(file).RunScript("CREATE TABLE recipes (name); PRAGMA user_version = 1"); },
-      [&] {
-        Connect();
-        Database(file).RunScript("PRAGMA user_version = 2");
-      },
-      [&] {
-        Connect()->Join("Alice");
-        std::fstream(file).seekp(3 * 4096) << std::string(8192, 'x');
-      }};
-  for (const auto& spoil : spoilers) {
+  struct Spoiler {
+    std::function<void()> spoil;
+    std::string_view reason;
+  };
+  const std::vector<Spoiler> spoilers{
+      {[&] { std::ofstream(file) << "these are not the bytes of a database"; }, "存档已损坏"},
+      {[&] { Database(file).RunScript("CREATE TABLE recipes (name)"); }, "这不是本游戏的存档"},
+      {[&] { Database(file).RunScript("CREATE TABLE recipes (name); PRAGMA user_version = 1"); },
+       "这不是本游戏的存档"},
+      {[&] {
+         Connect();
+         Database(file).RunScript("PRAGMA user_version = 2");
+       },
+       "存档来自更新版本的游戏"},
+      {[&] {
+         Connect()->Join("Alice");
+         std::fstream(file).seekp(3 * 4096) << std::string(8192, 'x');
+       },
+       "存档已损坏"},
+      {[&] {
+         Connect()->Join("Alice");
+         DamageTheAccountsIndex(file);
+       },
+       "存档已损坏"},
+  };
+  for (const auto& [spoil, reason] : spoilers) {
+    SCOPED_TRACE(reason);
     std::filesystem::remove(file);
     spoil();
     const std::string before = Contents(file);
-    EXPECT_THAT([&] { Connect(); }, testing::ThrowsMessage<OpenError>(testing::HasSubstr(file.string())));
+    EXPECT_THAT([&] { Connect(); }, testing::ThrowsMessage<OpenError>(testing::AllOf(
+                                        testing::HasSubstr(reason), testing::HasSubstr(file.string()),
+                                        testing::Not(testing::ContainsRegex("[a-z]{4} [a-z]{4}")))));
     EXPECT_TRUE(Contents(file) == before);
   }
 }
@@ -63,6 +113,12 @@ TEST_F(Storage, EverythingIsBackAfterARestart) {
   EXPECT_EQ(later->state, me.state);
 }
 
+MATCHER_P(SaysUnsaved, reason, "") {
+  const json said = arg.Arguments(kUnsavedMessage);
+  *result_listener << "the player is told " << said;
+  return said.size() == 1 && said[0].get<std::string>().find(reason) != std::string::npos;
+}
+
 TEST_F(Storage, AFullDiskIsAFailureAndNothingIsLost) {
   const int gold = me.Gold();
   int code = 0;
@@ -70,14 +126,51 @@ TEST_F(Storage, AFullDiskIsAFailureAndNothingIsLost) {
   {
     const FullDisk full;
     code = me.Send("CSysNetBuy", {222});
+    EXPECT_THAT(me, SaysUnsaved("磁盘"));
     receipt = me.realm.IssueReceipt(100001);
+    me.Poll();
+    EXPECT_THAT(me, SaysUnsaved(folder.string()));
   }
   EXPECT_EQ(code, 0);
-  EXPECT_THAT(me.Names(), ElementsAre("UIShopBuyCallBack"));
+  EXPECT_THAT(me.Names(), ElementsAre(kUnsavedMessage));
   EXPECT_EQ(receipt, "");
   ASSERT_EQ(me.Send("CSysNetBuy", {222}), kOk);
+  EXPECT_THAT(me.Names(), Not(Contains(kUnsavedMessage)));
   EXPECT_EQ(me.Count(kIron), 1);
   EXPECT_EQ(me.Gold(), gold - 500);
+}
+
+// A disk of its own that fills up for real. It is mounted in a child's own view of the file system, so that
+// nothing of it outlives the test.
+TEST_F(Opening, ADiskThatFillsUpIsNamedAndTheGameGoesOnOnceThereIsRoom) {
+  constexpr int kCannotMount = 77;
+  const std::filesystem::path disk = folder / "disk";
+  std::filesystem::create_directory(disk);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        mount("kestrune", disk.c_str(), "tmpfs", 0, "size=1m") != 0) {
+      std::_Exit(kCannotMount);
+    }
+    Client me(disk / "realm.db", now);
+    me.Join("Alice");
+    const std::filesystem::path filler = disk / "filler";
+    for (std::ofstream out(filler, std::ios::binary); out << std::string(4096, 'x');) {
+    }
+    EXPECT_EQ(me.Send("CSysNetBuy", {222}), 0);
+    EXPECT_THAT(me, SaysUnsaved("磁盘已满"));
+    EXPECT_THAT(me, SaysUnsaved(disk.string()));
+    std::filesystem::remove(filler);
+    EXPECT_EQ(me.Send("CSysNetBuy", {222}), kOk);
+    EXPECT_EQ(me.Count(kIron), 1);
+    std::_Exit(HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == kCannotMount) GTEST_SKIP() << "this process may not mount a disk";
+  EXPECT_EQ(WEXITSTATUS(status), EXIT_SUCCESS);
 }
 
 TEST_F(Storage, ABattleThatCannotBeStoredIsNotShownAsADefeat) {
@@ -85,6 +178,7 @@ TEST_F(Storage, ABattleThatCannotBeStoredIsNotShownAsADefeat) {
   const Transaction in_the_way(other, Transaction::Mode::Write);
   EXPECT_EQ(me.Send("CSysNetBeginBattle", {1, 1}), 0);
   EXPECT_EQ(me.Document("EnterCopyStageBattleCallBack")["Monsters"], "");
+  EXPECT_THAT(me, SaysUnsaved("另一个程序"));
 }
 
 TEST_F(Storage, MalformedRequestsChangeNothing) {

@@ -1,12 +1,15 @@
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <fmt/format.h>
 #include <linux/capability.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <chrono>
+#include <map>
 #include <thread>
 
 #include "core/bridge.h"
@@ -150,8 +153,9 @@ TEST(Durability, AFullDiskIsToldAsAFailureAndThePlayerCanGoOn) {
       const FullDisk full;
       game.Do(commands);
     }
-    game.Do("wait 0.1\nexpect 失败\nexpect-no 成功");
+    game.Do("wait 0.3\nexpect 失败\nexpect-no 成功\nexpect 刚才的操作没有保存\nexpect 磁盘");
     EXPECT_EQ(Possessions(), had);
+    game.Do("tap SystemMessageBoxClick");
     game.Do(after);
   }
 }
@@ -169,10 +173,10 @@ TEST(Durability, NothingThrowsOnAFullDisk) {
   }
 }
 
-// While it lives, nothing in the folder can be written to, not even by root.
+// While it lives, nothing in the folder or the file can be written to, not even by root.
 class ReadOnly {
  public:
-  explicit ReadOnly(fs::path folder) : folder_(std::move(folder)) {
+  explicit ReadOnly(fs::path place) : place_(std::move(place)) {
     SetWritable(fs::perm_options::remove);
     syscall(SYS_capget, &header_, rights_.data());
     auto fewer = rights_;
@@ -186,27 +190,70 @@ class ReadOnly {
 
  private:
   void SetWritable(fs::perm_options how) const {
-    fs::permissions(folder_, fs::perms::owner_write, how);
-    for (const auto& entry : fs::recursive_directory_iterator(folder_)) {
+    fs::permissions(place_, fs::perms::owner_write, how);
+    if (!fs::is_directory(place_)) return;
+    for (const auto& entry : fs::recursive_directory_iterator(place_)) {
       fs::permissions(entry, fs::perms::owner_write, how);
     }
   }
 
-  fs::path folder_;
+  fs::path place_;
   __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
   std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> rights_{};
 };
 
-TEST(Durability, AReadOnlyFolderIsNamedToThePlayer) {
-  for (const bool played_before : {false, true}) {
+TEST(Durability, AReadOnlySaveIsNamedToThePlayer) {
+  struct Case {
+    bool played_before;
+    std::string_view read_only, reason;
+  };
+  for (const auto& [played_before, read_only, reason] :
+       {Case{false, "", "存档的文件夹不能写入"}, Case{true, "", "存档是只读的"},
+        Case{true, "realm.db", "存档是只读的"}}) {
+    SCOPED_TRACE(reason);
     const playtest::TempFolder home;
     if (played_before) Game({.home = home.Path()}).Do("run steps/new_player.play");
-    const ReadOnly read_only(home.Path());
+    const ReadOnly unwritable(home / read_only);
     Game game({.home = home.Path()});
-    game.Do("wait 1\nexpect 无法打开存档\nexpect " + home.Path().string());
+    game.Do(fmt::format("wait 1\nexpect 无法打开存档\nexpect {}\nexpect {}", reason, home.Path().string()));
     game.Do("tap SystemMessageBoxClick");
     EXPECT_THAT(game.Sent("CSysNetLogin"), testing::IsEmpty());
   }
+}
+
+// Every folder and file below the home, with its mode.
+std::map<fs::path, fs::perms> Modes(const fs::path& home) {
+  std::map<fs::path, fs::perms> modes;
+  for (const auto& entry : fs::recursive_directory_iterator(home)) {
+    modes[entry.path().lexically_relative(home)] = entry.status().permissions();
+  }
+  return modes;
+}
+
+TEST(Durability, WhatTheGameMakesIsItsOwnersAloneWhateverTheUmask) {
+  const playtest::TempFolder named;
+  const fs::perms shared = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec;
+  fs::permissions(named.Path(), shared);
+  const mode_t umask_before = umask(0);
+  for (const fs::path& home : {named / "new/home", named.Path()}) {
+    SCOPED_TRACE(home);
+    Game game({.home = home});
+    game.Do("run steps/new_player.play");
+    const auto modes = Modes(home);
+    for (const char* made :
+         {"realm.db", "realm.db-wal", "realm.db-shm", "realm.db-online", "profiles/default",
+          "profiles/default/settings.db", "profiles/default/credentials.sealed"}) {
+      EXPECT_TRUE(modes.contains(made)) << made;
+    }
+    for (const auto& [path, mode] : modes) {
+      EXPECT_EQ(mode, fs::is_directory(home / path) ? fs::perms::owner_all
+                                                    : fs::perms::owner_read | fs::perms::owner_write)
+          << path;
+    }
+  }
+  EXPECT_EQ(fs::status(named / "new").permissions(), fs::perms::owner_all);
+  EXPECT_EQ(fs::status(named.Path()).permissions(), shared) << "a home that the player named keeps its mode";
+  umask(umask_before);
 }
 
 }  // namespace

@@ -14,4 +14,6 @@ refuses "no display"
 refuses --colour --colour
 refuses --payment --payment 9
 refuses --profile --profile ../other
+refuses "must name a folder" --home ''
+refuses "is not a folder" --home "$0"
 [[ ! -e $scratch/home ]] || fail "it made its home all the same"

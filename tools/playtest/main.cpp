@@ -30,7 +30,8 @@ int main(int argc, char** argv) try {
   playtest::Options options;
   std::filesystem::path script;
   CLI::App app("Runs Kestrune without a window, on a virtual clock. See docs/playtest.md.");
-  app.add_option("--home", options.home, "Folder of the realm and the profiles (default: a temporary one)");
+  app.add_option("--home", options.home, "Folder of the realm and the profiles (default: a temporary one)")
+      ->check(local::CheckHome);
   app.add_option("--profile", options.profile, "Whose settings to use")->check(local::CheckProfileName);
   app.add_option("--seed", options.seed, "Seed of all chance");
   app.add_option("--channel", options.channel, "Channel id");

@@ -1,6 +1,7 @@
 #include "local/storage/private_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -53,6 +54,22 @@ class Draft {
 
 }  // namespace
 
+void MakePrivateFolders(const fs::path& folder) {
+  if (folder.empty() || fs::is_directory(folder)) return;
+  MakePrivateFolders(folder.parent_path());
+  if (mkdir(folder.c_str(), S_IRWXU) == 0) {
+    if (chmod(folder.c_str(), S_IRWXU) != 0) Fail(folder);  // the umask may have taken more
+  } else if (errno != EEXIST) {
+    Fail(folder);
+  }
+}
+
+void CreatePrivateFile(const fs::path& file) {
+  const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  if (descriptor < 0 && errno != EEXIST) Fail(file);
+  if (descriptor >= 0) close(descriptor);
+}
+
 Bytes ReadBytes(const fs::path& file) {
   if (!fs::exists(file)) return {};
   std::ifstream stream(file, std::ios::binary);
@@ -61,7 +78,7 @@ Bytes ReadBytes(const fs::path& file) {
 }
 
 void WritePrivateFile(const fs::path& file, std::span<const std::uint8_t> bytes) {
-  fs::create_directories(file.parent_path());
+  MakePrivateFolders(file.parent_path());
   Draft(file).Commit(bytes);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/log.h"
 #include "local/storage.h"
 #include "local/storage/entries.h"
+#include "local/storage/private_file.h"
 
 namespace local {
 namespace {
@@ -53,6 +54,7 @@ class Settings final : public native::Storage {
 
  private:
   SQLite::Database Open() const {
+    CreatePrivateFile(file_);
     SQLite::Database database(file_.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
                               kBusyMilliseconds);
     // A password that an earlier installation left here must be gone from the file once it is wiped.
@@ -81,7 +83,7 @@ class Settings final : public native::Storage {
   }
 
   void Save(const Entries& change) const {
-    fs::create_directories(file_.parent_path());
+    MakePrivateFolders(file_.parent_path());
     try {
       Write(change);
     } catch (const SQLite::Exception& error) {
