@@ -81,10 +81,9 @@ void UIAccountLoginCloseBtnClick() {
   LoginMenuShow();
 }
 
+// The login is saved once the realm accepts it, so that a mistyped password does not replace one that works.
 void UIAccountLoginFinishBtnClick() {
-  if (!Accept(UIAccountLogin)) return;
-  SysSaveAccountPassword();
-  UIAccountLoginCloseBtnClick();
+  if (Accept(UIAccountLogin)) UIAccountLoginCloseBtnClick();
 }
 
 void UIAccountLoginRegisterClick() {
@@ -114,8 +113,10 @@ void InitAccountScreens() {
 void AccountLoginShow() {
   accountLoginLayer.Replace();
   UIAccountLogin = AddForm(accountLoginLayer, *accountLoginLayer.Node("UIAccountLoginNode"));
-  UIAccountLogin.idEditBox->SetValue(LoadCredential(kUserDataAccount));
-  UIAccountLogin.passwordEditBox->SetValue(LoadCredential(kUserDataPassword));
+  // What was taken in this run and not yet accepted comes back, rather than the saved login.
+  const bool taken = !gTempAccount.empty();
+  UIAccountLogin.idEditBox->SetValue(taken ? gTempAccount : LoadCredential(kUserDataAccount));
+  UIAccountLogin.passwordEditBox->SetValue(taken ? gTempPassword : LoadCredential(kUserDataPassword));
 }
 
 void AccountLoginHide() { accountLoginLayer.Hide(); }

@@ -86,15 +86,21 @@ TEST_F(Visits, RegisteringATakenNameDoesNotOpenItsAccount) {
   EXPECT_THAT(Game::Screens(), ElementsAre("ccblogin/UIAccountRegister", kToast));
 }
 
-TEST_F(Visits, AFailedRegistrationLeavesTheSavedLoginAlone) {
+TEST_F(Visits, AFailedLoginLeavesTheSavedLoginAlone) {
   Game(options_).Do("run steps/new_player.play");
-  {
+  const std::string at_the_login_screen = R"(run steps/login_menu.play
+                                             tap UILoginMenuAccountBtnClick
+                                             type 2 guesswork
+                                             tap UIAccountLoginFinishBtnClick
+                                             tap UILoginMenuStartGameClick
+                                             wait 0.5
+                                             expect 密码错误，请重新输入)";
+  for (const std::string& wrong : {std::string(kRegisterTakenNameWrongly), at_the_login_screen}) {
+    Game(options_).Do(wrong);
     Game game(options_);
-    game.Do(kRegisterTakenNameWrongly);
+    game.Do("run steps/login_menu.play\ntap UILoginMenuStartGameClick");
+    ExpectEntered(game);
   }
-  Game game(options_);
-  game.Do("run steps/login_menu.play\ntap UILoginMenuStartGameClick");
-  ExpectEntered(game);
 }
 
 TEST_F(Visits, TheQihooChannelSignsInThroughItsSheet) {
@@ -136,7 +142,7 @@ TEST(AccountScreens, BadInputGetsItsToastAndGoesNoFurther) {
   EXPECT_EQ(game::gTempAccount, "");
 }
 
-TEST(AccountScreens, FinishStoresTheAccountAndLeavesLoggingInToStart) {
+TEST(AccountScreens, FinishTakesTheAccountAndLeavesLoggingInToStart) {
   Game game;
   OpenHeldMenu(game);
   game.Do(
