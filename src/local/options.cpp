@@ -8,11 +8,16 @@
 
 namespace local {
 
+// A home that is missing is made later, which a file on the way to it would forbid.
 std::string CheckHome(const std::string& folder) {
   if (folder.empty()) return "must name a folder";
   std::error_code unknown;
-  if (std::filesystem::exists(folder, unknown) && !std::filesystem::is_directory(folder, unknown)) {
-    return fmt::format("{} is not a folder", folder);
+  for (std::filesystem::path place = folder; !place.empty(); place = place.parent_path()) {
+    if (std::filesystem::exists(place, unknown)) {
+      if (std::filesystem::is_directory(place, unknown)) return {};
+      return fmt::format("{} is not a folder", place.string());
+    }
+    if (place == place.parent_path()) break;
   }
   return {};
 }

@@ -20,7 +20,7 @@ struct Options {
   std::function<std::int64_t()> clock;  // microseconds since 1970, UTC
 };
 
-// The home must be named, and be a folder if it exists. Empty when it will do.
+// The home must be named, and be a folder if it exists, or else lie under one. Empty when it will do.
 std::string CheckHome(const std::string& folder);
 
 // A profile names a folder, so it must not lead out of the home. Empty when the name will do.

@@ -16,4 +16,5 @@ refuses --payment --payment 9
 refuses --profile --profile ../other
 refuses "must name a folder" --home ''
 refuses "is not a folder" --home "$0"
+refuses "is not a folder" --home "$0/home"
 [[ ! -e $scratch/home ]] || fail "it made its home all the same"
