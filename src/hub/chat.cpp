@@ -29,6 +29,7 @@ using engine::Color;
 constexpr std::array<std::string_view, 10> kChannelNames{
     "系统提示", "系统", "游戏大厅", "副本大厅", "对战大厅", "私聊", "房间聊", "行会聊", "世界", "警告"};
 constexpr int kSystemTipChannel = 0;
+constexpr int kPrivateChannel = 5;
 constexpr int kUnknownChannel = -1;
 
 constexpr Color kChannelColor{255, 255, 255};
@@ -167,6 +168,10 @@ void InitChat() {
   state = {};
   mUISysChatLayer.Bind({{"UIChatTalkToClick", UIChatTalkToClick}, {"UIChatLCloseClick", UIChatLCloseClick}});
   native::Offer("UIChatCallBack", UIChatCallBack);
+}
+
+void ForgetPrivateChat() {
+  std::erase_if(state.cache, [](const ChatLine& line) { return line.Type == kPrivateChannel; });
 }
 
 void SysUIChatShow() {

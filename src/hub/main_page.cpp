@@ -82,6 +82,7 @@ void EnterGame() {
   // Until this role's own timers arrive, nothing of the last one's counts down.
   SysForgetTimers();
   ForgetHangUp();
+  ForgetPrivateChat();
   SysClearScreen();
   MainPageShow();
   SysNetDailyLoginInfo();

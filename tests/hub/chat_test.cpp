@@ -57,6 +57,14 @@ TEST_F(Chat, OnlySystemTipsReachTheMarqueeAndAFailureOnlyToasts) {
   EXPECT_EQ(Game::Text("UIChatShowLayer"), "[系统提示]甲:开服");
 }
 
+TEST_F(Chat, ARolesPrivateLinesAreNotShownToTheNextRoleToEnter) {
+  Receive(5, "只给你看");
+  Receive(8, "大家好");
+  game.Do("call ConnectEnterGameCallback [1]\nwait 0.5");
+  Open();
+  EXPECT_EQ(Game::Text("UIChatNode"), "[世界] 甲:大家好");
+}
+
 TEST_F(Chat, TheBoxIsEmptiedOnlyByALineThatWasSent) {
   const auto repeated = [](std::size_t count) {
     return fmt::to_string(fmt::join(std::vector<std::string>(count, "侠"), ""));
