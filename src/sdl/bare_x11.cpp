@@ -4,8 +4,6 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
-#include <optional>
-
 namespace sdl {
 namespace {
 
@@ -43,15 +41,15 @@ bool IsOnBareX11(SDL_Window* window) {
   return x11 && !HasWindowManager(x11->display);
 }
 
-SDL_Rect X11Frame(SDL_Window* window) {
+std::optional<SDL_Rect> X11Frame(SDL_Window* window) {
   const auto x11 = X11Of(window);
   XWindowAttributes attributes{};
-  if (!x11 || XGetWindowAttributes(x11->display, x11->window, &attributes) == 0) return {};
+  if (!x11 || XGetWindowAttributes(x11->display, x11->window, &attributes) == 0) return std::nullopt;
   int x = 0;
   int y = 0;
   ::Window child = 0;
   XTranslateCoordinates(x11->display, x11->window, attributes.root, 0, 0, &x, &y, &child);
-  return {x, y, attributes.width, attributes.height};
+  return SDL_Rect{x, y, attributes.width, attributes.height};
 }
 
 // SDL learns the new size from the server's answer, as after any resize.
