@@ -11,6 +11,7 @@
 #include "core/color_label.h"
 #include "core/definitions.h"
 #include "core/features.h"
+#include "core/overlays.h"
 #include "core/status.h"
 #include "core/text.h"
 #include "core/widgets.h"
@@ -38,6 +39,7 @@ constexpr Color kMessageColor{255, 255, 0};
 
 constexpr std::size_t maxCacheNum = 5;
 constexpr int kMaxInputLength = 60;
+constexpr std::string_view kTooLongTip = "消息过长，请删减后再发送";
 constexpr int kLinesTag = 99;
 constexpr float kLogFontSize = 30;
 constexpr float kLogLeading = 8;  // a label is only as high as its glyphs
@@ -136,7 +138,9 @@ void UIChatTalkToClick() {
   if (text == "@qv startbot true") return SysStartBotMove(true);
   if (text == "@qv startbot false") return SysStartBotMove(false);
   if (text == "@qv addbot all") return SysCreateRobotForEachHero();
-  if (!isRightContent(text)) return;
+  if (text.empty()) return;
+  // The box counts characters and the rule counts bytes: the player keeps the text to shorten it.
+  if (!isRightContent(text)) return ToastShow(kTooLongTip);
   SysSendWorldChatMessage(text);
   state.mUISysChatEditBox->SetValue("");
 }

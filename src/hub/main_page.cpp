@@ -124,7 +124,7 @@ void BindButtons() {
   Bind("UIItemMenuActiveLayer", {{"UIItemMenuActiveHeroEggClick", UISysHeroEggShow},
                                  {"UIItemMenuActivePathClick", UIItemMenuActivePathClick},
                                  {"UIItemMenuActiveExchangeClick", ToastNotOpen},
-                                 {"UIItemMenuActiveRewardClick", UISysSignInShow},
+                                 {"UIItemMenuActiveRewardClick", UISysSignInShowToday},
                                  {"UIItemMenuActiveActivityClick", ToastNotOpen},
                                  {"UIItemMenuActiveBuyClick", UISysIapShow},
                                  {"UIItemMenuActiveShopClick", UISysShopShow}});

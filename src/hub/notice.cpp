@@ -24,6 +24,8 @@ constexpr float kFontSize = 20;
 constexpr engine::Color kTextColor{255, 232, 150};
 constexpr float kFoldSeconds = 0.6F;
 constexpr float kTextWidthPerSecond = 100;
+// Under every screen, panel and popup, whose titles it would hide; the walkable scene is not on this layer.
+constexpr int kUnderScreensZ = -1;
 
 struct Marquee {
   std::deque<std::string> queue;
@@ -44,7 +46,7 @@ Handle<Node> AddClippingView(const Ref<Sprite>& bar) {
   view->SetPosition(kViewCorner);
   view->Container().SetContentSize(bar->ContentSize());
   view->Container().AddChild(bar);
-  return g_GameLayer->AddChild(view);
+  return g_GameLayer->AddChild(view, kUnderScreensZ);
 }
 
 // Builds the bar and sets it moving. Returns how long that lasts.

@@ -119,7 +119,10 @@ void UINetSignInCallBack(int status, const std::optional<std::string>& states) {
       state.kCurrentDay = static_cast<int>(state.kSignInFlag.size());
     }
   }
-  if (state.kCurrentDay != 0) UISysSignInShow();
+  // Markers are only ever made visible, so an open screen starts again from the layout.
+  const bool open = screen.Shown();
+  if (open) screen.Hide();
+  if (open || state.kCurrentDay != 0) UISysSignInShow();
 }
 
 }  // namespace
@@ -134,6 +137,13 @@ void InitSignIn() {
 void UISysSignInShow() {
   screen.Show();
   SetSignInDataUI();
+}
+
+// The day may have turned since the states were asked: the claim waits for today's.
+void UISysSignInShowToday() {
+  UISysSignInShow();
+  screen.SetEnabled("UISignInGetBtn", false);
+  SysNetDailyLoginInfo();
 }
 
 void SignInSetRewardState() {

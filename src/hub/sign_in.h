@@ -3,6 +3,8 @@
 namespace game {
 
 void UISysSignInShow();
+// As the reward button opens it: shows the states known, then asks for today's.
+void UISysSignInShowToday();
 // Marks the claimable day, if there is one, as received.
 void SignInSetRewardState();
 

@@ -1,6 +1,7 @@
 #include "sdl/display.h"
 
 #include "engine/log.h"
+#include "sdl/bare_x11.h"
 #include "sdl/memory.h"
 #include "sdl/picture.h"
 #include "sdl/viewport.h"
@@ -61,8 +62,16 @@ void Display::SetIcon(const std::filesystem::path& png) {
 }
 
 void Display::ToggleFullScreen() {
-  const bool is_full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
-  SDL_SetWindowFullscreen(window_.get(), is_full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  SDL_Window* window = window_.get();
+  const bool is_full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+  const bool by_hand = IsOnBareX11(window);
+  if (by_hand && !is_full) windowed_ = X11Frame(window);
+  SDL_SetWindowFullscreen(window, is_full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  if (!by_hand) return;
+  SDL_Rect screen{};
+  SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &screen);
+  const SDL_Rect back = windowed_.value_or(SDL_Rect{screen.x, screen.y, kWindowSize.x, kWindowSize.y});
+  PlaceOnX11(window, is_full ? back : screen);
 }
 
 void Display::Show(const engine::DrawList& frame) {

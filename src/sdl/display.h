@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "sdl/font.h"
@@ -34,6 +35,7 @@ class Display {
   WindowPtr window_;
   Renderer renderer_;
   bool revealed_ = false;
+  std::optional<SDL_Rect> windowed_;  // where full screen was entered by hand
 };
 
 }  // namespace sdl

@@ -79,12 +79,30 @@ void InspectText(const engine::Label& label, std::span<const Handle<engine::Labe
   }
 }
 
+bool IsMarquee(const engine::Sprite& sprite) { return sprite.Image() == "ResIcon/noticebar.png"; }
+
+// Its line runs under whatever lies over it, but its bar must hide no text drawn before it.
+bool InMarquee(const Handle<Node>& node) {
+  for (auto above = node->Parent(); above; above = above->Parent()) {
+    if (const auto sprite = above.As<engine::Sprite>(); sprite && IsMarquee(*sprite)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::vector<std::string> Blemishes() {
   std::vector<std::string> found;
   std::vector<Handle<engine::Label>> labels;
   for (const auto& node : InFront()) {
+    if (const auto sprite = node.As<engine::Sprite>(); sprite && IsMarquee(*sprite)) {
+      for (const auto& label : labels) {
+        if (Overlap(node->ScreenBox(), label->ScreenBox())) {
+          found.push_back(fmt::format("the marquee hides \"{}\"", label->Text().value_or("")));
+        }
+      }
+    }
+    if (InMarquee(node)) continue;
     const Rect box = node->ScreenBox();
     if (const auto button = node.As<engine::Button>();
         button && std::min(box.width, box.height) < kSmallestButton - kRounding) {

@@ -132,9 +132,13 @@ void FurtherPages(Tour tour) {
   tour.Do(R"(tap UIMopupCloseClick
 tap UIStageCloseClick
 tap UICopyCloseClick
-call UIChatCallBack [1, 0, "", "恭喜青衣客获得了龙女沧澜！"]
 wait 3)");
-  tour.Snap("marquee");
+  // Over what was open before the line came.
+  const std::string broadcast = "call UIChatCallBack [1, 0, \"\", \"恭喜青衣客获得了龙女沧澜！\"]\nwait 0.6";
+  tour.Inspect("marquee", broadcast);
+  tour.Inspect("marquee_friends", "wait 6\ntap UIFriendChooseClick\nwait 1\n" + broadcast);
+  tour.Inspect("marquee_sign_in",
+               "wait 6\ntap UIFriendChooseClick\nwait 1\ntap UIItemMenuActiveRewardClick\n" + broadcast);
 }
 
 // Where the lists are still empty.

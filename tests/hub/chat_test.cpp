@@ -75,7 +75,6 @@ TEST_F(Chat, TheBoxIsEmptiedOnlyByALineThatWasSent) {
     bool stays;
   } cases[] = {
       {"", {}, true},
-      {repeated(34), {}, true},
       {repeated(33), {fmt::format(R"(CSysNetSendChatMessage(8,"","{}"))", repeated(33))}, false},
       {"@qv startbot true", {"CSysStartBotMove(true)"}, true},
       {"@qv startbot false", {"CSysStartBotMove(false)"}, true},
@@ -92,6 +91,14 @@ TEST_F(Chat, TheBoxIsEmptiedOnlyByALineThatWasSent) {
   }
   game.Do("expect-no [世界]\ntap UIChatLCloseClick");
   EXPECT_THAT(Game::Screens(), ElementsAre("ccblogin/UIGameScene"));
+}
+
+TEST_F(Chat, ALineTheBoxTookButTooLongToSendIsExplained) {
+  const std::string line = fmt::to_string(fmt::join(std::vector<std::string>(34, "侠"), ""));
+  Open();
+  game.Do("type 1 " + line + "\ntap UIChatTalkToClick\nwait 0.1\nexpect 消息过长");
+  EXPECT_THAT(game.Sent("CSysNet"), testing::IsEmpty());
+  EXPECT_EQ(playtest::Showing<engine::EditBox>().at(0)->Value(), line);
 }
 
 }  // namespace

@@ -120,6 +120,65 @@ TEST_F(Visits, UnderMiguEachProfileIsItsOwnUser) {
   EXPECT_NE(VisitTwice("tap UILoginMenuStartGameClick"), first);
 }
 
+// Each way of registering sends its own form, and the login that the answer brings names the channel. Channel
+// 7, since the server's number is 1.
+TEST_F(Visits, EachChannelRegistersInItsOwnFormAndTheLoginNamesIt) {
+  const std::string contact = R"("player@kestrune.example","12025550100")";
+  const struct {
+    std::string channel;
+    int payment;
+    std::string taps;
+    std::string registration;
+    std::string name;
+  } cases[] = {
+      {"7", 0,
+       "tap UILoginMenuAccountBtnClick\ntap UIAccountLoginRegisterClick\ntype 1 wayfarer\ntype 2 plum66\n"
+       "type 3 plum66\ntap UIAccountRegisterFinishBtnClick",
+       R"(CSysNetRegisterGame("wayfarer","***",)" + contact + R"(,"appstore","mac","隼符传"))", "wayfarer"},
+      {"qihoo360", 0, "tap UILoginMenuStartGameClick\nwait 4\ntap SandboxLoginConfirmClick",
+       R"(CSysNetRegisterGame("***","***",)" + contact + R"(,"qihoo360","mac","隼符传"))", "***"},
+      {"7", 8, "tap UILoginMenuStartGameClick",
+       R"(CSysNetRegisterGame("***","***",)" + contact + R"(,"7","mac","Kestrune"))", "***"},
+  };
+  for (const auto& [channel, payment, taps, registration, name] : cases) {
+    options_.channel = channel;
+    options_.payment = payment;
+    options_.profile = fmt::format("{}-{}", channel, payment);
+    Game game(options_);
+    game.Do("run steps/login_menu.play");
+    game.Sent();
+    game.Do(taps + "\nwait 0.5");
+    EXPECT_THAT(game.Sent(),
+                ElementsAre(registration, fmt::format(R"(CSysNetLoginGame(0,"192.168.0.100","{}","***","{}",)"
+                                                      R"("appstore","1"))",
+                                                      name, channel)));
+    EXPECT_TRUE(Game::Shown(kRoleScreen)) << registration;
+  }
+}
+
+// The shortest password that the boxes take, at the realm, and from the stored account in a later run.
+TEST_F(Visits, ASixCharacterPasswordRegistersAndLogsIn) {
+  {
+    Game game(options_);
+    game.Do(R"(run steps/login_menu.play
+               tap UILoginMenuAccountBtnClick
+               tap UIAccountLoginRegisterClick
+               type 1 wayfarer
+               type 2 plum66
+               type 3 plum66
+               tap UIAccountRegisterFinishBtnClick)");
+    game.Do(kCreateRole);
+    ExpectEntered(game);
+  }
+  Game game(options_);
+  game.Do("run steps/login_menu.play");
+  game.Sent();
+  game.Do("tap UILoginMenuStartGameClick\nwait 0.5");
+  const auto sent = game.Sent();
+  EXPECT_THAT(sent, Contains(R"(CSysNetLoginGame(0,"192.168.0.100","wayfarer","***","mac","appstore","1"))"));
+  EXPECT_THAT(sent, Contains("CSysNetGoods()"));
+}
+
 TEST(AccountScreens, BadInputGetsItsToastAndGoesNoFurther) {
   struct Case {
     const char *account, *password, *repeated, *toast;

@@ -59,6 +59,24 @@ TEST_P(StorageTest, DamagedFilesReadAsEmptyAndLaterSavesWork) {
   }
 }
 
+TEST_P(StorageTest, AFileDamagedWhileInUseIsRebuiltWithEveryValueOfTheRun) {
+  for (const std::size_t length : {0, 7, 5000}) {
+    const auto storage = Open();
+    // Values this run has not set before, since an unchanged value is not written again.
+    storage->Set("server", std::to_string(length) + "区");
+    storage->Set("account", std::to_string(length));
+    for (const fs::path& file : fs::directory_iterator(profile_)) {
+      std::ofstream(file) << std::string(length, 'x');
+    }
+    storage->Set("guide", std::to_string(length));
+
+    const auto reopened = Open();
+    EXPECT_EQ(reopened->Get("server"), std::to_string(length) + "区") << length;
+    EXPECT_EQ(reopened->Get("account"), std::to_string(length)) << length;
+    EXPECT_EQ(reopened->Get("guide"), std::to_string(length)) << length;
+  }
+}
+
 TEST_P(StorageTest, AFailedSaveIsLoggedWithoutTheValueAndLastsForTheRun) {
   std::ofstream(home_ / "profiles") << "a file in the folder's way";
   const auto storage = Open();

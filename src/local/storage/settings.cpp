@@ -84,8 +84,11 @@ class Settings final : public native::Storage {
 
   void Save(const Entries& change) const {
     MakePrivateFolders(file_.parent_path());
+    // An emptied or removed file opens as a new one, which must get every value of the run again.
+    std::error_code missing;
+    const bool is_new = fs::file_size(file_, missing) == 0 || missing;
     try {
-      Write(change);
+      Write(is_new ? entries_ : change);
     } catch (const SQLite::Exception& error) {
       if (!IsDamage(error)) throw;
       fs::remove(file_);
