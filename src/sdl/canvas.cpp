@@ -95,9 +95,17 @@ void Canvas::End() {
 
   damage_.BeginFrame({window_.w, window_.h});
   mesh_.Report(damage_);
-  const std::vector<SDL_Rect> changes = damage_.Changes();
-  if (AreaOf(changes) > kLargestPatchedShare * window_.w * window_.h || !PrepareCopy()) return PaintWindow();
-  PaintThroughCopy(copy_is_current_ ? changes : std::vector{window_});
+  changes_ = damage_.Changes();
+  if (AreaOf(changes_) > kLargestPatchedShare * window_.w * window_.h) changes_.assign(1, window_);
+  if (in_place_) return PaintInPlace();
+  if (changes_.size() == 1 && SDL_RectEquals(changes_.data(), &window_)) return PaintWindow();
+  if (!PrepareCopy()) return PaintWindow();
+  PaintThroughCopy(copy_is_current_ ? changes_ : std::vector{window_});
+}
+
+void Canvas::Forget() {
+  damage_.Forget();
+  copy_is_current_ = false;
 }
 
 void Canvas::PushClip(SDL_Rect rect) { clips_.push_back(Intersection(clips_.back(), rect)); }
@@ -140,6 +148,16 @@ void Canvas::PaintWindow() {
   mesh_.Paint(renderer_, window_);
   copy_is_current_ = false;
   painted_pixels_ = window_.w * window_.h;
+}
+
+void Canvas::PaintInPlace() {
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  DrawUntexturedNothing(renderer_);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
+  if (!changes_.empty()) SDL_RenderFillRects(renderer_, changes_.data(), static_cast<int>(changes_.size()));
+  for (const SDL_Rect& change : changes_) mesh_.Paint(renderer_, change);
+  painted_pixels_ = AreaOf(changes_);
 }
 
 void Canvas::PaintThroughCopy(std::span<const SDL_Rect> changes) {

@@ -35,6 +35,13 @@ class Canvas {
   void End();
   // How much of the last frame had to be painted.
   int PaintedPixels() const { return painted_pixels_; }
+  // Where the last frame differs from the one before, in the window's pixels.
+  std::span<const SDL_Rect> Changes() const { return changes_; }
+  // From now on, only the changes are painted, and straight into the window: for a presenter that shows them
+  // alone and leaves the rest of the window as it was.
+  void PaintChangesInPlace() { in_place_ = true; }
+  // The window has lost its picture, so the next frame paints it whole.
+  void Forget();
 
   void PushClip(SDL_Rect rect);
   void PopClip();
@@ -47,6 +54,7 @@ class Canvas {
   bool PrepareCopy();
   void PaintWindow();
   void PaintThroughCopy(std::span<const SDL_Rect> changes);
+  void PaintInPlace();
 
   SDL_Renderer* renderer_;
   bool is_software_;
@@ -58,6 +66,8 @@ class Canvas {
   Damage damage_;
   TexturePtr copy_;
   bool copy_is_current_ = false;
+  bool in_place_ = false;
+  std::vector<SDL_Rect> changes_;
   int painted_pixels_ = 0;
 };
 
