@@ -32,6 +32,7 @@ class Renderer {
   // What has been drawn and not yet presented.
   Picture ReadPixels() const;
   int PaintedPixels() const { return canvas_.PaintedPixels(); }
+  std::size_t UnderlaidShapes() const { return canvas_.UnderlaidShapes(); }
 
  private:
   SDL_Point OutputSize() const;
