@@ -15,6 +15,11 @@ bool Layer::HidesAllBehind() const {
   return blocking_ && GetColor().a == Color().a && ScreenBox().Intersection(kScreen) == kScreen;
 }
 
+bool Layer::DimsAllBehind() const {
+  constexpr Rect kScreen = RectOf(kDesignSize);
+  return blocking_ && GetColor().a > 0 && ScreenBox().Intersection(kScreen) == kScreen;
+}
+
 void Layer::Draw(Canvas& canvas, const Pen& pen) const {
   canvas.Fill(pen, RectOf(ContentSize()), GetColor());
   Node::Draw(canvas, pen);

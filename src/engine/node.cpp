@@ -49,6 +49,7 @@ void Node::Insert(Ref<Node> child) {
   const auto rank = [](const Ref<Node>& node) { return std::pair(node->z_order_, node->arrival_); };
   child->parent_ = this;
   child->covered_ = false;
+  child->dimmed_ = false;
   child->Invalidate();
   const auto place = std::ranges::upper_bound(children_, rank(child), {}, rank);
   children_.insert(place, std::move(child));
@@ -173,14 +174,23 @@ bool Node::Seen() const {
   return in_scene_;
 }
 
-bool Node::MarkCovered() {
-  if (!visible_) return false;
-  bool covered = false;
+Node::Cover Node::MarkCovered() {
+  if (!visible_) return {};
+  Cover above;
   for (const auto& child : std::views::reverse(children_)) {
-    child->covered_ = covered;
-    covered = covered || child->MarkCovered();
+    child->covered_ = above.hides;
+    child->dimmed_ = above.dims;
+    const Cover own = child->MarkCovered();
+    above = {above.hides || own.hides, above.dims || own.dims};
   }
-  return opacity_ == 1 && (covered || HidesAllBehind());
+  const bool hides = opacity_ == 1 && (above.hides || HidesAllBehind());
+  return {hides, hides || above.dims || DimsAllBehind()};
+}
+
+bool Node::Held() const {
+  bool dimmed = false;
+  for (const Node* node = this; node != nullptr && !dimmed; node = node->parent_) dimmed = node->dimmed_;
+  return dimmed && IdleSeconds() == kAmbientFrameSeconds;
 }
 
 void Node::Invalidate() const {

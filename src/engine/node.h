@@ -125,6 +125,9 @@ class Node : public std::enable_shared_from_this<Node> {
   virtual void Draw(Canvas& canvas, const Pen& pen) const;
   // Whether nothing that is drawn before it can be seen.
   virtual bool HidesAllBehind() const { return false; }
+  // Whether it holds the player's eyes and hands away from all that is drawn before it, as a popup's dim
+  // does.
+  virtual bool DimsAllBehind() const { return false; }
   // The node's look has changed.
   void Invalidate() const;
 
@@ -158,7 +161,14 @@ class Node : public std::enable_shared_from_this<Node> {
   void Stop(Hooks& hooks);
   void SetInScene(bool in_scene);
   // Marks what a full screen in this subtree hides of it, and returns whether there is one.
-  bool MarkCovered();
+  // Also marks what a dim holds. Returns whether the subtree hides, and whether it dims, what lies behind.
+  struct Cover {
+    bool hides = false;
+    bool dims = false;
+  };
+  Cover MarkCovered();
+  // Under a dim, motion that only loops on its own waits until the dim has gone.
+  bool Held() const;
 
   bool Busy() const { return ticking_ || update_ || !actions_.empty(); }
   void Advance(float seconds);
@@ -182,6 +192,7 @@ class Node : public std::enable_shared_from_this<Node> {
   bool visible_ = true;
   bool in_scene_ = false;
   bool covered_ = false;
+  bool dimmed_ = false;
   bool ticking_ = false;
   mutable bool transform_stale_ = false;
   mutable Transform transform_;
@@ -207,6 +218,8 @@ class Layer : public Node {
   void Draw(Canvas& canvas, const Pen& pen) const override;
   // A blocking layer of a solid colour that fills the screen does.
   bool HidesAllBehind() const override;
+  // A blocking layer of a visible colour that fills the screen does.
+  bool DimsAllBehind() const override;
 
  private:
   bool blocking_ = false;

@@ -40,7 +40,8 @@ bool RunningAction::RunStep(Node& node) {
 }
 
 float RunningAction::IdleSeconds(bool seen) const {
-  if (Over() || !step_begun_ || (tween_ && seen)) return 0;
+  if (Over() || !step_begun_) return 0;
+  if (tween_ && seen) return action_.loop_start_ ? kAmbientFrameSeconds : 0;
   return action_.steps_[step_].seconds - elapsed_;
 }
 

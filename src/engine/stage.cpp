@@ -95,7 +95,7 @@ void Stage::Update(float seconds, float stall) {
   ++frame_number_;
   std::vector<std::weak_ptr<Node>> busy;
   ForEachNode(scene_, [&busy](const Ref<Node>& node) {
-    if (node->Busy()) busy.push_back(node);
+    if (node->Busy() && !node->Held()) busy.push_back(node);
   });
 
   Dispatch([this] { keyboard_.LeaveHiddenBox(); });
@@ -120,7 +120,7 @@ const DrawList& Stage::Draw() {
 float Stage::IdleSeconds() const {
   float idle = scheduler_.IdleSeconds();
   ForEachNode(scene_, [&idle](const Ref<Node>& node) {
-    if (idle > 0 && node->Busy()) idle = std::min(idle, node->IdleSeconds());
+    if (idle > 0 && node->Busy() && !node->Held()) idle = std::min(idle, node->IdleSeconds());
   });
   return std::max(idle, 0.F);
 }

@@ -58,7 +58,8 @@ class Stage {
   // Whether anything seen has changed since the last `Draw`.
   bool NeedsDraw() const { return needs_draw_; }
   const DrawList& Draw();
-  // How long the loop may sleep if no input comes: 0 while something moves, and at most a second.
+  // How long the loop may sleep if no input comes: 0 while something moves, a 30th of a second while only
+  // ambient loops move, and at most a second.
   float IdleSeconds() const;
 
   // One finger, in screen points.

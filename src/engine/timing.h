@@ -5,5 +5,8 @@ namespace engine {
 // Frame times are summed as floats. What is this close to being due is due, so that 60 frames make a second.
 inline constexpr float kTimeSlack = 1e-4F;
 inline constexpr float kLongestIdle = 1;
+// Motion that loops on its own, such as breathing, drifting petals or a glint, is as fluid at 30 frames a
+// second, and without a graphics card it costs half. What answers the player keeps the display's rate.
+inline constexpr float kAmbientFrameSeconds = 1.F / 30;
 
 }  // namespace engine

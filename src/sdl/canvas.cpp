@@ -12,6 +12,14 @@ namespace {
 constexpr float kMaskFeather = 1.25f;
 // With more of the window changed, showing the copy costs more than it saves.
 constexpr double kLargestPatchedShare = 0.75;
+// Making the picture underneath costs a frame painted whole, so the frames must agree on it for this long.
+constexpr int kFramesBeforeUnderlay = 10;
+
+std::uint64_t FingerprintOf(std::span<const std::uint64_t> fingerprints) {
+  std::uint64_t whole = 0;
+  for (const std::uint64_t fingerprint : fingerprints) whole = Mix(whole, fingerprint);
+  return whole;
+}
 
 int AreaOf(std::span<const SDL_Rect> rects) {
   int area = 0;
@@ -72,7 +80,11 @@ Canvas::Canvas(SDL_Renderer* renderer) : renderer_(renderer), is_software_(IsSof
 void Canvas::Begin(SDL_Rect area) {
   SDL_Rect window{};
   SDL_GetRendererOutputSize(renderer_, &window.w, &window.h);
-  if (!SDL_RectEquals(&window, &window_)) copy_.reset();
+  if (!SDL_RectEquals(&window, &window_)) {
+    copy_.reset();
+    underlay_.reset();
+    underlay_shapes_ = 0;
+  }
   window_ = window;
   clips_.assign(1, Intersection(window_, area));
   masks_.clear();
@@ -95,9 +107,18 @@ void Canvas::End() {
 
   damage_.BeginFrame({window_.w, window_.h});
   mesh_.Report(damage_);
-  const std::vector<SDL_Rect> changes = damage_.Changes();
-  if (AreaOf(changes) > kLargestPatchedShare * window_.w * window_.h || !PrepareCopy()) return PaintWindow();
-  PaintThroughCopy(copy_is_current_ ? changes : std::vector{window_});
+  changes_ = damage_.Changes();
+  if (AreaOf(changes_) > kLargestPatchedShare * window_.w * window_.h) changes_.assign(1, window_);
+  FollowUnderlay();
+  if (in_place_) return PaintInPlace();
+  if (changes_.size() == 1 && SDL_RectEquals(changes_.data(), &window_)) return PaintWindow();
+  if (!PrepareCopy()) return PaintWindow();
+  PaintThroughCopy(copy_is_current_ ? changes_ : std::vector{window_});
+}
+
+void Canvas::Forget() {
+  damage_.Forget();
+  copy_is_current_ = false;
 }
 
 void Canvas::PushClip(SDL_Rect rect) { clips_.push_back(Intersection(clips_.back(), rect)); }
@@ -142,14 +163,65 @@ void Canvas::PaintWindow() {
   painted_pixels_ = window_.w * window_.h;
 }
 
+void Canvas::PaintInPlace() {
+  PaintChanges(changes_);
+  painted_pixels_ = AreaOf(changes_);
+}
+
+void Canvas::FollowUnderlay() {
+  const std::vector<std::uint64_t>& fingerprints = mesh_.Fingerprints();
+  const auto [kept, _] = std::ranges::mismatch(fingerprints, earlier_fingerprints_);
+  const auto kept_shapes = static_cast<std::size_t>(kept - fingerprints.begin());
+  frames_kept_ = kept_shapes == earlier_kept_ ? frames_kept_ + 1 : 0;
+  earlier_kept_ = kept_shapes;
+  earlier_fingerprints_ = fingerprints;
+
+  if (underlay_shapes_ > 0 &&
+      (underlay_shapes_ > fingerprints.size() ||
+       FingerprintOf(std::span(fingerprints).first(underlay_shapes_)) != underlay_fingerprint_)) {
+    underlay_shapes_ = 0;
+  }
+  // While nothing changes, there is nothing to paint on it.
+  if (underlay_shapes_ > 0 || kept_shapes == 0 || kept_shapes == fingerprints.size() ||
+      frames_kept_ < kFramesBeforeUnderlay) {
+    return;
+  }
+  if (!underlay_) {
+    underlay_.reset(
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, window_.w, window_.h));
+    if (!underlay_) return;
+    SDL_SetTextureBlendMode(underlay_.get(), SDL_BLENDMODE_NONE);
+  }
+  SDL_Texture* const target = SDL_GetRenderTarget(renderer_);
+  if (SDL_SetRenderTarget(renderer_, underlay_.get()) < 0) return;
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
+  SDL_RenderClear(renderer_);
+  DrawUntexturedNothing(renderer_);
+  mesh_.PaintBefore(renderer_, window_, kept_shapes);
+  SDL_SetRenderTarget(renderer_, target);
+  underlay_shapes_ = kept_shapes;
+  underlay_fingerprint_ = FingerprintOf(std::span(fingerprints).first(kept_shapes));
+}
+
+void Canvas::PaintChanges(std::span<const SDL_Rect> changes) {
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  DrawUntexturedNothing(renderer_);
+  if (underlay_shapes_ > 0) {
+    for (const SDL_Rect& change : changes) SDL_RenderCopy(renderer_, underlay_.get(), &change, &change);
+    DrawUntexturedNothing(renderer_);
+  } else {
+    // Opaque, so blending it changes nothing; but another mode would make the driver compile another shader.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
+    if (!changes.empty()) SDL_RenderFillRects(renderer_, changes.data(), static_cast<int>(changes.size()));
+  }
+  for (const SDL_Rect& change : changes) mesh_.Paint(renderer_, change, underlay_shapes_);
+}
+
 void Canvas::PaintThroughCopy(std::span<const SDL_Rect> changes) {
   if (SDL_SetRenderTarget(renderer_, copy_.get()) < 0) return PaintWindow();
-  DrawUntexturedNothing(renderer_);
-  // Opaque, so blending it changes nothing; but another mode would make the driver compile another shader.
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
-  if (!changes.empty()) SDL_RenderFillRects(renderer_, changes.data(), static_cast<int>(changes.size()));
-  for (const SDL_Rect& change : changes) mesh_.Paint(renderer_, change);
+  PaintChanges(changes);
   SDL_SetRenderTarget(renderer_, nullptr);
 
   SDL_RenderSetClipRect(renderer_, nullptr);

@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -35,6 +37,15 @@ class Canvas {
   void End();
   // How much of the last frame had to be painted.
   int PaintedPixels() const { return painted_pixels_; }
+  // How many of the last frame's first polygons came ready-made from the kept picture underneath.
+  std::size_t UnderlaidShapes() const { return underlay_shapes_; }
+  // Where the last frame differs from the one before, in the window's pixels.
+  std::span<const SDL_Rect> Changes() const { return changes_; }
+  // From now on, only the changes are painted, and straight into the window: for a presenter that shows them
+  // alone and leaves the rest of the window as it was.
+  void PaintChangesInPlace() { in_place_ = true; }
+  // The window has lost its picture, so the next frame paints it whole.
+  void Forget();
 
   void PushClip(SDL_Rect rect);
   void PopClip();
@@ -47,6 +58,12 @@ class Canvas {
   bool PrepareCopy();
   void PaintWindow();
   void PaintThroughCopy(std::span<const SDL_Rect> changes);
+  void PaintInPlace();
+  // Keeps, or makes once the frames have agreed on it for a while, a picture of the polygons that stay the
+  // same from one frame to the next, from the first one on. A change is then painted from the first that
+  // moves.
+  void FollowUnderlay();
+  void PaintChanges(std::span<const SDL_Rect> changes);
 
   SDL_Renderer* renderer_;
   bool is_software_;
@@ -58,7 +75,16 @@ class Canvas {
   Damage damage_;
   TexturePtr copy_;
   bool copy_is_current_ = false;
+  bool in_place_ = false;
+  std::vector<SDL_Rect> changes_;
   int painted_pixels_ = 0;
+
+  TexturePtr underlay_;
+  std::size_t underlay_shapes_ = 0;
+  std::uint64_t underlay_fingerprint_ = 0;
+  std::vector<std::uint64_t> earlier_fingerprints_;
+  std::size_t earlier_kept_ = 0;
+  int frames_kept_ = 0;
 };
 
 }  // namespace sdl

@@ -5,7 +5,7 @@
 namespace sdl {
 namespace {
 
-constexpr int kTileSide = 32;
+constexpr int kTileSide = 16;
 
 int TilesFor(int pixels) { return (pixels + kTileSide - 1) / kTileSide; }
 

@@ -18,6 +18,8 @@ constexpr std::uint64_t Mix(std::uint64_t fingerprint, std::uint64_t value) {
 class Damage {
  public:
   void BeginFrame(SDL_Point size);
+  // The next frame differs everywhere.
+  void Forget() { tiles_.clear(); }
   // In drawing order. `box` lies inside the window.
   void Add(SDL_Rect box, std::uint64_t fingerprint);
   // They do not overlap. After a change of size they cover the window.

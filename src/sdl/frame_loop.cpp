@@ -42,6 +42,7 @@ bool FrameLoop::RunFrame() {
 
 void FrameLoop::Draw() {
   if (display_.IsMinimised() || !(window_is_stale_ || stage_.NeedsDraw())) return;
+  if (window_is_stale_) display_.GetRenderer().Forget();
   display_.Show(stage_.Draw());
   window_is_stale_ = false;
 }

@@ -66,24 +66,38 @@ void Mesh::Add(const Material& material, std::span<const Vertex> polygon, engine
   }
 }
 
-void Mesh::Report(Damage& damage) const {
+void Mesh::Report(Damage& damage) {
+  fingerprints_.clear();
   for (const Run& run : runs_) {
-    const std::uint64_t look = MixBytes(Mix(0, SerialOf(run.material.texture)), run.material.blend);
+    const std::uint64_t look =
+        MixBytes(MixBytes(Mix(0, SerialOf(run.material.texture)), run.material.blend), run.material.clip);
     for (const Shape& shape : ShapesOf(run)) {
       std::uint64_t fingerprint = MixBytes(look, shape.box);
       for (const SDL_Vertex& vertex : VerticesOf(shape)) fingerprint = MixBytes(fingerprint, vertex);
       damage.Add(shape.box, fingerprint);
+      fingerprints_.push_back(fingerprint);
     }
   }
 }
 
-void Mesh::Paint(SDL_Renderer* renderer, SDL_Rect area) {
+void Mesh::Paint(SDL_Renderer* renderer, SDL_Rect area, std::size_t first) {
+  PaintShapes(renderer, area, first, shapes_.size());
+}
+
+void Mesh::PaintBefore(SDL_Renderer* renderer, SDL_Rect area, std::size_t end) {
+  PaintShapes(renderer, area, 0, end);
+}
+
+void Mesh::PaintShapes(SDL_Renderer* renderer, SDL_Rect area, std::size_t from, std::size_t to) {
   for (const Run& run : runs_) {
+    if (run.first_shape + run.shape_count <= from || run.first_shape >= to) continue;
     SDL_Rect clip{};
     if (!SDL_IntersectRect(&run.material.clip, &area, &clip)) continue;
     const std::size_t start = shapes_[run.first_shape].first_vertex;
     triangles_.clear();
-    for (const Shape& shape : ShapesOf(run)) {
+    for (std::size_t index = std::max(from, run.first_shape);
+         index < std::min(to, run.first_shape + run.shape_count); ++index) {
+      const Shape& shape = shapes_[index];
       if (!SDL_HasIntersection(&shape.box, &clip)) continue;
       const auto first = static_cast<int>(shape.first_vertex - start);
       for (int corner = first + 2; corner < first + static_cast<int>(shape.vertex_count); ++corner) {

@@ -24,9 +24,13 @@ class Mesh {
 
   void Clear();
   void Add(const Material& material, std::span<const Vertex> polygon, engine::Color color);
-  void Report(Damage& damage) const;
-  // With one call to SDL for each run of polygons that share a material.
-  void Paint(SDL_Renderer* renderer, SDL_Rect area);
+  // Also keeps a fingerprint of each polygon, in drawing order.
+  void Report(Damage& damage);
+  const std::vector<std::uint64_t>& Fingerprints() const { return fingerprints_; }
+  // The polygons from `first` on, with one call to SDL for each run of them that share a material.
+  void Paint(SDL_Renderer* renderer, SDL_Rect area, std::size_t first = 0);
+  // The polygons before `end`.
+  void PaintBefore(SDL_Renderer* renderer, SDL_Rect area, std::size_t end);
 
  private:
   struct Shape {
@@ -42,10 +46,12 @@ class Mesh {
 
   std::span<const Shape> ShapesOf(const Run& run) const;
   std::span<const SDL_Vertex> VerticesOf(const Shape& shape) const;
+  void PaintShapes(SDL_Renderer* renderer, SDL_Rect area, std::size_t from, std::size_t to);
 
   std::vector<Run> runs_;
   std::vector<Shape> shapes_;
   std::vector<SDL_Vertex> vertices_;
+  std::vector<std::uint64_t> fingerprints_;
   std::vector<int> triangles_;  // scratch space for `Paint`
 };
 

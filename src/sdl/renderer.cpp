@@ -25,11 +25,17 @@ engine::Rect Shares(engine::Rect pixels, const engine::Texture& texture) {
 Renderer::Renderer(SDL_Window* window, Font& font)
     : renderer_(CreateRenderer(window)),
       canvas_(renderer_.get()),
+      presenter_(Presenter::For(renderer_.get())),
       textures_(renderer_.get()),
-      text_(renderer_.get(), font) {}
+      text_(renderer_.get(), font) {
+  if (presenter_) canvas_.PaintChangesInPlace();
+}
 
 void Renderer::Draw(const engine::DrawList& list) {
   const SDL_Point size = OutputSize();
+  // Showing parts leaves the driver's buffer at its old size; showing it all makes the driver look again.
+  if (presenter_ && (size.x != size_.x || size.y != size_.y)) SDL_RenderPresent(renderer_.get());
+  size_ = size;
   viewport_ = Viewport(size.x, size.y);
   textures_.BeginFrame(list);
   text_.BeginFrame();
@@ -42,7 +48,10 @@ void Renderer::Draw(const engine::DrawList& list) {
 
 void Renderer::PreferVSync() { SDL_RenderSetVSync(renderer_.get(), 1); }
 
-void Renderer::Present() { SDL_RenderPresent(renderer_.get()); }
+void Renderer::Present() {
+  if (presenter_) return presenter_->Show(canvas_.Changes());
+  SDL_RenderPresent(renderer_.get());
+}
 
 Picture Renderer::ReadPixels() const {
   const SDL_Point size = OutputSize();

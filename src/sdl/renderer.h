@@ -2,11 +2,14 @@
 
 #include <SDL.h>
 
+#include <memory>
+
 #include "engine/draw_list.h"
 #include "sdl/canvas.h"
 #include "sdl/font.h"
 #include "sdl/handles.h"
 #include "sdl/picture.h"
+#include "sdl/presenter.h"
 #include "sdl/stencil.h"
 #include "sdl/text_painter.h"
 #include "sdl/texture_cache.h"
@@ -24,9 +27,12 @@ class Renderer {
   // Where the driver offers it, `Present` then waits for the display.
   void PreferVSync();
   void Present();
+  // The window has lost its picture: the next frame paints and shows it whole.
+  void Forget() { canvas_.Forget(); }
   // What has been drawn and not yet presented.
   Picture ReadPixels() const;
   int PaintedPixels() const { return canvas_.PaintedPixels(); }
+  std::size_t UnderlaidShapes() const { return canvas_.UnderlaidShapes(); }
 
  private:
   SDL_Point OutputSize() const;
@@ -39,8 +45,10 @@ class Renderer {
   void Execute(const engine::PopStencil& command);
 
   RendererPtr renderer_;
+  SDL_Point size_{};
   Viewport viewport_{1, 1};
   Canvas canvas_;
+  std::unique_ptr<Presenter> presenter_;
   TextureCache textures_;
   TextPainter text_;
   StencilOutlines stencils_;

@@ -2,6 +2,7 @@
 #include "engine/button.h"
 #include "engine/scroll_view.h"
 #include "engine/sprite.h"
+#include "engine/timing.h"
 #include "stage_test.h"
 
 namespace engine {
@@ -98,6 +99,31 @@ TEST_F(DrawTest, WhatAFullScreenHidesIsNotDrawnAndAsksForNoFrames) {
   screen->SetPosition({10, 0});
   EXPECT_EQ(Drawn<DrawQuad>().size(), 2U);
   EXPECT_EQ(stage.IdleSeconds(), 0);
+}
+
+TEST_F(DrawTest, UnderADimWhatLoopsOnItsOwnWaitsAndWhatWasSetGoingGoesOn) {
+  const auto drifting = scene->Add<Sprite>("square.png");
+  drifting->RunAction(RepeatForever(MoveBy(1, {100, 0})));
+  const auto sent = scene->Add<Sprite>("square.png");
+  sent->RunAction(MoveBy(1, {100, 0}));
+  const auto dim = scene->Add<Layer>();
+  dim->SetBlocking(true);
+  dim->SetColor({0, 0, 0, 128});
+  stage.Draw();
+  Wait(0.5F);
+  // Its first frame starts it.
+  const float held = drifting->Position().x;
+  EXPECT_LT(held, 2);
+  EXPECT_THAT(sent->Position(), IsAt(50, 0));
+  Wait(0.5F);
+  EXPECT_EQ(drifting->Position().x, held);
+  EXPECT_GT(stage.IdleSeconds(), kAmbientFrameSeconds);
+
+  dim->RemoveFromParent();
+  stage.Draw();
+  Wait(0.5F);
+  EXPECT_NEAR(drifting->Position().x, 50, 2);
+  EXPECT_FLOAT_EQ(stage.IdleSeconds(), kAmbientFrameSeconds);
 }
 
 TEST_F(DrawTest, ARenderTextureOutlivesWhatWasStamped) {

@@ -1,5 +1,6 @@
 #include "engine/skeleton.h"
 
+#include "engine/timing.h"
 #include "stage_test.h"
 
 namespace engine {
@@ -32,9 +33,13 @@ TEST_F(SkeletonTest, ReportsTheFirstPassOnceAndGoesOn) {
   EXPECT_THAT(events, ElementsAre("stand", "loop"));
 }
 
-TEST_F(SkeletonTest, AHiddenOneLetsTheLoopSleep) {
-  doll->Play("stand");
+TEST_F(SkeletonTest, AnAttackTakesEveryFrameALoopFewerAndAHiddenOneNone) {
+  doll->Play("attack");
   EXPECT_EQ(stage.IdleSeconds(), 0);
+  doll->Play("stand", Note("first pass"));
+  EXPECT_EQ(stage.IdleSeconds(), 0);
+  doll->Play("stand");
+  EXPECT_FLOAT_EQ(stage.IdleSeconds(), kAmbientFrameSeconds);
   doll->SetVisible(false);
   stage.Draw();
   Wait(0.1F);

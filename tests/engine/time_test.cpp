@@ -1,4 +1,5 @@
 #include "engine/action.h"
+#include "engine/timing.h"
 #include "stage_test.h"
 
 namespace engine {
@@ -87,6 +88,16 @@ TEST_F(TimeTest, ALateFrameGivesOneCallAndIsNotChargedToWhatThatStarts) {
   EXPECT_THAT(scene->Position(), IsAt(0, 0));
   Wait(1);
   EXPECT_THAT(calls, ElementsAre(5, testing::FloatNear(1, 1e-3F)));
+}
+
+TEST_F(TimeTest, AnActionThatRepeatsForeverTakesFewerFrames) {
+  const auto mover = scene->Add<Node>();
+  mover->RunAction(RepeatForever(MoveBy(1, {10, 0})));
+  stage.Update(0.1F);
+  EXPECT_FLOAT_EQ(stage.IdleSeconds(), kAmbientFrameSeconds);
+  scene->RunAction(MoveBy(1, {10, 0}));
+  stage.Update(0.1F);
+  EXPECT_EQ(stage.IdleSeconds(), 0);
 }
 
 TEST_F(TimeTest, TheLoopMaySleepUntilSomethingIsDue) {

@@ -240,6 +240,26 @@ TEST_P(RendererTest, APatchedFrameLooksLikeOnePaintedWhole) {
   }
 }
 
+TEST_P(RendererTest, WhatMovesOverAStillBackdropLooksAsIfPaintedWhole) {
+  const Texture disc = Paint("disc.png", WhiteDisc);
+  const Texture glass = Paint("glass.png", [](int, int) { return SDL_Color{0, 255, 0, 128}; });
+  const auto frame = [&](float x) {
+    return DrawList{Fill(kDesignArea, kBlue), Show(glass, {50, 50, 400, 300}), Show(disc, {x, 100, 60, 60}),
+                    Fill({120, 120, 100, 100}, {255, 0, 0, 128})};
+  };
+  for (int step = 0; step < 20; ++step) Draw(frame(100 + static_cast<float>(step) * 3.3f));
+  if (GetParam() == std::string_view("opengl")) {
+    EXPECT_EQ(renderer_.UnderlaidShapes(), 2U);
+  }
+  const Picture patched = std::move(frame_);
+  Draw({Fill(kDesignArea, kRed)});
+  Draw(frame(100 + 19 * 3.3f));
+  const auto alike = [](SDL_Color a, SDL_Color b) { return Distance(a, b) <= 3; };
+  for (int y = 0; y < patched.Height(); ++y) {
+    ASSERT_TRUE(std::ranges::equal(patched.Row(y), frame_.Row(y), alike)) << "row " << y;
+  }
+}
+
 // Without shaders, SDL's OpenGL renderer loses track of whether texturing is on.
 TEST_P(RendererTest, PicturesKeepTheirColoursAsGlyphsAndTexturesArrive) {
   const Texture red = Paint("red.png", [](int, int) { return SDL_Color{255, 0, 0, 255}; });

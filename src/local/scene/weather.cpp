@@ -48,7 +48,9 @@ void Weather::Tick(float seconds) {
   Invalidate();
 }
 
-float Weather::SecondsToNextTick() const { return Seen() ? 0 : engine::kLongestIdle; }
+float Weather::SecondsToNextTick() const {
+  return Seen() ? engine::kAmbientFrameSeconds : engine::kLongestIdle;
+}
 
 void Weather::Draw(engine::Canvas& canvas, const engine::Pen& pen) const {
   const engine::Size size = picture_.size;

@@ -1,0 +1,81 @@
+#include "sdl/presenter.h"
+
+#include <SDL_syswm.h>
+
+#include <cstring>
+
+namespace sdl {
+namespace {
+
+constexpr int kRendererAccelerated = 0x8186;
+
+using QueryExtensions = const char* (*)(Display*, int);
+using QueryRenderer = int (*)(int, unsigned int*);
+using CopySubBuffer = void (*)(Display*, ::Window, int, int, int, int);
+
+bool Offers(const char* extensions, const char* name) {
+  const std::size_t length = std::strlen(name);
+  for (const char* at = extensions; (at = std::strstr(at, name)) != nullptr; at += length) {
+    const bool starts = at == extensions || at[-1] == ' ';
+    if (starts && (at[length] == ' ' || at[length] == '\0')) return true;
+  }
+  return false;
+}
+
+template <class Function>
+Function Find(const char* name) {
+  return reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
+}
+
+class GlxPresenter final : public Presenter {
+ public:
+  GlxPresenter(SDL_Renderer* renderer, Display* display, ::Window window, CopySubBuffer copy)
+      : renderer_(renderer), display_(display), window_(window), copy_(copy) {}
+
+  void Show(std::span<const SDL_Rect> parts) override {
+    SDL_RenderFlush(renderer_);
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer_, nullptr, &height);
+    // GLX counts rows from the bottom.
+    for (const SDL_Rect& part : parts)
+      copy_(display_, window_, part.x, height - part.y - part.h, part.w, part.h);
+  }
+
+ private:
+  SDL_Renderer* renderer_;
+  Display* display_;
+  ::Window window_;
+  CopySubBuffer copy_;
+};
+
+}  // namespace
+
+std::unique_ptr<Presenter> Presenter::For(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  SDL_Window* window = SDL_RenderGetWindow(renderer);
+  if (window == nullptr || SDL_GetRendererInfo(renderer, &info) < 0 ||
+      std::strcmp(info.name, "opengl") != 0) {
+    return nullptr;
+  }
+  SDL_SysWMinfo system{};
+  SDL_VERSION(&system.version);
+  if (SDL_GetWindowWMInfo(window, &system) == SDL_FALSE || system.subsystem != SDL_SYSWM_X11) return nullptr;
+  Display* display = system.info.x11.display;
+
+  const auto extensions = Find<QueryExtensions>("glXQueryExtensionsString");
+  const char* offered = extensions != nullptr ? extensions(display, DefaultScreen(display)) : nullptr;
+  if (offered == nullptr || !Offers(offered, "GLX_MESA_copy_sub_buffer") ||
+      !Offers(offered, "GLX_MESA_query_renderer")) {
+    return nullptr;
+  }
+  // The renderer's context is current once it has drawn.
+  SDL_RenderFlush(renderer);
+  unsigned int accelerated = 1;
+  const auto query = Find<QueryRenderer>("glXQueryCurrentRendererIntegerMESA");
+  if (query == nullptr || query(kRendererAccelerated, &accelerated) == 0 || accelerated != 0) return nullptr;
+  const auto copy = Find<CopySubBuffer>("glXCopySubBufferMESA");
+  if (copy == nullptr) return nullptr;
+  return std::make_unique<GlxPresenter>(renderer, display, system.info.x11.window, copy);
+}
+
+}  // namespace sdl

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <span>
+
+namespace sdl {
+
+// Shows only the given parts of what has been drawn in a window, and leaves the rest of the window as it is.
+// Worth it without a graphics card, where showing the whole window each frame costs more than drawing it.
+class Presenter {
+ public:
+  virtual ~Presenter() = default;
+  // Null where the window cannot show parts, or where a graphics card draws.
+  static std::unique_ptr<Presenter> For(SDL_Renderer* renderer);
+
+  // In pixels from the window's top left, inside the window.
+  virtual void Show(std::span<const SDL_Rect> parts) = 0;
+};
+
+}  // namespace sdl
