@@ -75,7 +75,7 @@ std::array<Vertex, 4> Vertices(const Quad& quad) {
 
 }  // namespace
 
-Canvas::Canvas(SDL_Renderer* renderer) : renderer_(renderer), is_software_(IsSoftware(renderer)) {}
+Canvas::Canvas(SDL_Renderer* renderer) : renderer_(renderer), is_software_(sdl::IsSoftware(renderer)) {}
 
 void Canvas::Begin(SDL_Rect area) {
   SDL_Rect window{};

@@ -33,6 +33,8 @@ class Canvas {
 
   // The frame is black outside `area`, and wherever nothing is drawn.
   void Begin(SDL_Rect area);
+  // SDL's own drawing on the processor, which paints every frame whole.
+  bool IsSoftware() const { return is_software_; }
   void Draw(Quad quad);
   void End();
   // How much of the last frame had to be painted.

@@ -1,16 +1,18 @@
 #include "sdl/decoder.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace sdl {
 namespace {
 
 constexpr std::size_t kPicturesAhead = 6;
 
-Picture Decode(const engine::Texture& texture) {
+Decoded Decode(const engine::Texture& texture) {
   Picture picture(texture.file);
+  Coverage coverage(picture);
   picture.BleedEdges();
-  return picture;
+  return {std::move(picture), std::move(coverage)};
 }
 
 }  // namespace
@@ -43,7 +45,7 @@ const engine::Texture* Decoder::Finished() const {
   return nullptr;
 }
 
-Picture Decoder::Take(const engine::Texture& texture) {
+Decoded Decoder::Take(const engine::Texture& texture) {
   auto started = started_.extract(&texture);
   return started ? started.mapped().get() : Decode(texture);
 }

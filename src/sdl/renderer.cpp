@@ -14,6 +14,21 @@ RendererPtr CreateRenderer(SDL_Window* window) {
   return RendererPtr(Require(SDL_CreateRenderer(window, -1, 0), "cannot draw in the window"));
 }
 
+// The corners of `part`, a piece of the picture `whole` that the quad `corners` shows.
+std::array<engine::Vec2, 4> CornersOf(engine::Rect part, engine::Rect whole,
+                                      const std::array<engine::Vec2, 4>& corners) {
+  const auto at = [&](float x, float y) {
+    const float across = (x - whole.x) / whole.width;
+    const float down = (y - whole.y) / whole.height;
+    const engine::Vec2 top = corners[3] + (corners[2] - corners[3]) * across;
+    const engine::Vec2 bottom = corners[0] + (corners[1] - corners[0]) * across;
+    return top + (bottom - top) * down;
+  };
+  const float right = part.x + part.width;
+  const float bottom = part.y + part.height;
+  return {at(part.x, bottom), at(right, bottom), at(right, part.y), at(part.x, part.y)};
+}
+
 engine::Rect Shares(engine::Rect pixels, const engine::Texture& texture) {
   const auto width = static_cast<float>(texture.width);
   const auto height = static_cast<float>(texture.height);
@@ -73,12 +88,20 @@ SDL_Point Renderer::OutputSize() const {
 
 void Renderer::Execute(const engine::DrawQuad& command) {
   Quad quad{.color = command.color, .blend = command.blend};
+  std::array<engine::Vec2, 4> corners = command.corners;
   if (command.texture) {
     quad.texture = textures_.Get(*command.texture);
     if (!quad.texture) return;
-    quad.uv = Shares(command.pixels, *command.texture);
+    engine::Rect shown = command.pixels;
+    // SDL's own drawing paints the whole window anyway, and rounds corners to pixels.
+    if (!canvas_.IsSoftware()) {
+      shown = textures_.Trim(*command.texture, command.pixels);
+      if (shown.width <= 0 || shown.height <= 0) return;
+      if (shown != command.pixels) corners = CornersOf(shown, command.pixels, command.corners);
+    }
+    quad.uv = Shares(shown, *command.texture);
   }
-  std::ranges::transform(command.corners, quad.corners.begin(),
+  std::ranges::transform(corners, quad.corners.begin(),
                          [this](engine::Vec2 corner) { return viewport_.ToPixels(corner); });
   canvas_.Draw(quad);
 }

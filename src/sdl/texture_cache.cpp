@@ -39,14 +39,19 @@ SDL_Texture* TextureCache::Get(const engine::Texture& texture) {
   return entry->second.texture.get();
 }
 
+engine::Rect TextureCache::Trim(const engine::Texture& texture, engine::Rect texels) const {
+  const auto entry = entries_.find(&texture);
+  return entry != entries_.end() ? entry->second.coverage.Trim(texels) : texels;
+}
+
 void TextureCache::Fill(const engine::Texture& texture) {
   try {
-    const Picture picture = decoder_.Take(texture);
+    auto [picture, coverage] = decoder_.Take(texture);
     const std::size_t bytes = sizeof(SDL_Color) * picture.Width() * picture.Height();
     MakeRoom(bytes);
     TexturePtr filled = CreateTexture(renderer_, picture.Width(), picture.Height());
     Upload(picture, filled.get());
-    entries_.at(&texture) = {std::move(filled), bytes, frame_};
+    entries_.at(&texture) = {std::move(filled), std::move(coverage), bytes, frame_};
     bytes_ += bytes;
   } catch (const Failure& failure) {
     engine::log::Warning("{} is left out: {}", texture.file, failure.what());

@@ -27,11 +27,14 @@ class TextureCache {
   void Preload(const engine::Texture& texture);
   // Valid until the next frame begins. Null for a file that cannot be decoded, which is logged once.
   SDL_Texture* Get(const engine::Texture& texture);
+  // The part of `texels` outside which the texture shows nothing; see Coverage.
+  engine::Rect Trim(const engine::Texture& texture, engine::Rect texels) const;
   std::size_t Bytes() const { return bytes_; }
 
  private:
   struct Entry {
     TexturePtr texture;
+    Coverage coverage;
     std::size_t bytes = 0;
     std::uint64_t last_frame = 0;
   };

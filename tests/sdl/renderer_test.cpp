@@ -53,6 +53,16 @@ SDL_Color WhiteDisc(int x, int y) {
   return std::hypot(x - 31.5, y - 31.5) < 32 ? SDL_Color{255, 255, 255, 255} : SDL_Color{};
 }
 
+// A red speck in a wide clear margin.
+SDL_Color Speck(int x, int y) {
+  return x >= 36 && x < 44 && y >= 16 && y < 24 ? SDL_Color{255, 0, 0, 255} : SDL_Color{};
+}
+
+// The same, with a texel that all but vanishes in a far corner, so that nothing of it can be cut away.
+SDL_Color SpeckAndCorner(int x, int y) {
+  return x == 0 && y == 63 ? SDL_Color{255, 255, 255, 1} : Speck(x, y);
+}
+
 // The box around the pixels of that colour.
 SDL_Rect Extent(const Picture& picture, Color color) {
   std::vector<SDL_Point> points;
@@ -257,6 +267,26 @@ TEST_P(RendererTest, WhatMovesOverAStillBackdropLooksAsIfPaintedWhole) {
   const auto alike = [](SDL_Color a, SDL_Color b) { return Distance(a, b) <= 3; };
   for (int y = 0; y < patched.Height(); ++y) {
     ASSERT_TRUE(std::ranges::equal(patched.Row(y), frame_.Row(y), alike)) << "row " << y;
+  }
+}
+
+TEST_P(RendererTest, APictureIsPaintedOnlyWhereItShowsAndLooksAsIfPaintedWhole) {
+  const auto moved = [this](const Texture& texture) {
+    for (const float x : {100.F, 101.3F, 102.6F})
+      Draw({Fill(kDesignArea, kBlue), Show(texture, {x, 20, 333, 333})});
+    EXPECT_THAT(At(310, 249), Looks(kRed));
+    return std::move(frame_);
+  };
+  const Texture speck = Paint("speck.png", Speck);
+  const Texture speck_and_corner = Paint("speck_and_corner.png", SpeckAndCorner);
+  const Picture cut = moved(speck);
+  if (GetParam() == std::string_view("opengl")) {
+    EXPECT_LT(renderer_.PaintedPixels(), 666 * 666 / 8);
+  }
+  const Picture whole = moved(speck_and_corner);
+  const auto alike = [](SDL_Color a, SDL_Color b) { return Distance(a, b) <= 3; };
+  for (int y = 0; y < whole.Height(); ++y) {
+    ASSERT_TRUE(std::ranges::equal(cut.Row(y), whole.Row(y), alike)) << "row " << y;
   }
 }
 

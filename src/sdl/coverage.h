@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/geometry.h"
+#include "sdl/picture.h"
+
+namespace sdl {
+
+// Where a picture is not wholly transparent, in blocks of a few texels. Without a graphics card, the clear
+// margin round a figure's part costs as much to paint as the part itself, so quads are cut down to what
+// shows.
+class Coverage {
+ public:
+  // Shows everywhere, so nothing is cut.
+  Coverage() = default;
+  explicit Coverage(const Picture& picture);
+
+  // The part of `texels`, counted from the picture's top left, outside which nothing shows, with a texel to
+  // spare on each side for filtering. Empty where nothing shows at all.
+  engine::Rect Trim(engine::Rect texels) const;
+
+ private:
+  static constexpr int kBlock = 4;
+
+  engine::Rect Measure(engine::Rect texels) const;
+
+  int columns_ = 0;
+  int rows_ = 0;
+  std::vector<std::uint8_t> shows_;  // one a block, in rows from the top; empty where every block shows
+  // A picture's frames are cut again and again, each the same way.
+  mutable std::unordered_map<std::uint64_t, std::pair<engine::Rect, engine::Rect>> cut_;
+};
+
+}  // namespace sdl
