@@ -29,7 +29,7 @@ std::function<void()> Playhead::TakeNotification() {
 }
 
 float Playhead::IdleSeconds(bool seen) const {
-  if (playing_ && seen) return loop_ && !on_end_ ? kAmbientFrameSeconds : 0;
+  if (playing_ && seen) return Ambient() ? kAmbientFrameSeconds : 0;
   return playing_ && (on_end_ || !loop_) ? duration_ - time_ : kLongestIdle;
 }
 

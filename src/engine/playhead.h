@@ -12,6 +12,9 @@ class Playhead {
   Playhead(float duration, bool loop, std::function<void()> on_end);
 
   bool Playing() const { return playing_; }
+  // Loops on its own, with nobody waiting for its end: motion such as breathing.
+  bool Ambient() const { return playing_ && loop_ && !on_end_; }
+  float Duration() const { return duration_; }
   float Time() const { return time_; }
   void Advance(float seconds);
   // The end notification, once, after the first pass has ended. Otherwise empty.

@@ -38,10 +38,15 @@ class Skeleton : public Node {
 
  private:
   std::vector<BonePose> Pose() const;
+  void Restart(bool loop, std::function<void()> on_end);
+  // Whether what is drawn should follow the playhead now. A loop shows a new pose only once a picture has
+  // moved, faded or changed enough to see.
+  bool PoseIsDue() const;
 
   const Rig& rig_;
   const Rig::Animation* animation_ = nullptr;
   Playhead playhead_;
+  float shown_time_ = 0;  // the playhead's time for the pose that is drawn
   float speed_ = 1;
   std::vector<BonePose> left_pose_;  // where the last animation was left, while the new one blends in
 };

@@ -47,6 +47,43 @@ TEST_F(SkeletonTest, AnAttackTakesEveryFrameALoopFewerAndAHiddenOneNone) {
   EXPECT_FALSE(stage.NeedsDraw());
 }
 
+// At 60 frames a second. The doll is drawn at twice the size of its rig.
+TEST_F(SkeletonTest, ASlowLoopShowsANewPoseOnlyOnceItHasMovedEnoughToSee) {
+  const struct {
+    const char* animation;
+    float scale;
+    int poses;
+  } cases[] = {
+      {"breathe", 1, 10},  // two points a second: the longest wait between poses
+      {"breathe", 4, 30},  // eight: a quarter of a point in every second frame
+      {"run", 1, 60},
+      {"blink", 1, 10},
+  };
+  for (const auto& [animation, scale, poses] : cases) {
+    const Handle<Skeleton> figure = scene->Add<Skeleton>("doll");
+    figure->SetScale(scale);
+    figure->Play(animation);
+    stage.Draw();
+    int shown = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+      stage.Update(1.F / 60);
+      if (stage.NeedsDraw()) ++shown;
+      stage.Draw();
+    }
+    EXPECT_NEAR(shown, poses, 1) << animation << " at " << scale;
+    EXPECT_FLOAT_EQ(stage.IdleSeconds(), kAmbientFrameSeconds) << animation;
+    figure->RemoveFromParent();
+  }
+}
+
+TEST_F(SkeletonTest, APictureThatChangesInASlowLoopShowsAtOnce) {
+  doll->Play("blink");
+  Wait(1.09F);
+  const auto quads = Drawn<DrawQuad>();
+  ASSERT_FALSE(quads.empty());
+  EXPECT_EQ(quads[0].pixels.width, 60);  // the square, in the frame after 1.05 seconds
+}
+
 TEST_F(SkeletonTest, AFaultNamesItsFileAndLine) {
   const std::pair<std::string, std::string> cases[] = {
       {"<bone name='hat' picture='hat.png'/>", "unknown picture"},
