@@ -93,7 +93,7 @@ std::vector<Shown> ShownBy(const Rig& rig, const std::vector<BonePose>& pose) {
   return shown;
 }
 
-// Whether a picture has come, gone or changed, or has moved `distance` or faded a step.
+// Whether a picture has come, gone or changed, or has faded a step, or has moved `distance` while it shows.
 bool VisiblyDiffer(const std::vector<Shown>& earlier, const std::vector<Shown>& later, float distance) {
   constexpr float kFadeStep = 0.01F;
   if (earlier.size() != later.size()) return true;
@@ -101,6 +101,7 @@ bool VisiblyDiffer(const std::vector<Shown>& earlier, const std::vector<Shown>& 
     if (earlier[k].frame != later[k].frame || std::abs(earlier[k].opacity - later[k].opacity) >= kFadeStep) {
       return true;
     }
+    if (later[k].opacity == 0) continue;  // a hidden picture shows nothing of its motion
     for (std::size_t corner = 0; corner < later[k].corners.size(); ++corner) {
       if ((later[k].corners[corner] - earlier[k].corners[corner]).Length() >= distance) return true;
     }

@@ -54,9 +54,9 @@ TEST_F(SkeletonTest, ASlowLoopShowsANewPoseOnlyOnceItHasMovedEnoughToSee) {
     float scale;
     int poses;
   } cases[] = {
-      {"breathe", 1, 10},  // two points a second: the longest wait between poses
-      {"breathe", 4, 30},  // eight: a quarter of a point in every second frame
-      {"run", 1, 60},
+      {"breathe", 1, 10},                   // two points a second: the longest wait between poses
+      {"breathe", 4, 30},                   // eight: a quarter of a point in every second frame
+      {"run", 1, 60},     {"hide", 1, 10},  // runs as fast, but unseen
       {"blink", 1, 10},
   };
   for (const auto& [animation, scale, poses] : cases) {
