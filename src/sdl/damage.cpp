@@ -1,6 +1,7 @@
 #include "sdl/damage.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace sdl {
 namespace {
@@ -21,7 +22,31 @@ void AddRun(std::vector<SDL_Rect>& rects, SDL_Rect run) {
   }
 }
 
+std::int64_t AreaOf(const SDL_Rect& rect) { return std::int64_t{rect.w} * rect.h; }
+
 }  // namespace
+
+std::vector<SDL_Rect> Gathered(std::span<const SDL_Rect> rects, std::size_t most) {
+  std::vector<SDL_Rect> boxes(rects.begin(), rects.end());
+  while (boxes.size() > std::max<std::size_t>(most, 1)) {
+    std::pair<std::size_t, std::size_t> cheapest{0, 1};
+    std::int64_t least = INT64_MAX;
+    for (std::size_t a = 0; a < boxes.size(); ++a) {
+      for (std::size_t b = a + 1; b < boxes.size(); ++b) {
+        SDL_Rect both{};
+        SDL_UnionRect(&boxes[a], &boxes[b], &both);
+        if (const std::int64_t added = AreaOf(both) - AreaOf(boxes[a]) - AreaOf(boxes[b]); added < least) {
+          least = added;
+          cheapest = {a, b};
+        }
+      }
+    }
+    const auto [a, b] = cheapest;
+    SDL_UnionRect(&boxes[a], &boxes[b], &boxes[a]);
+    boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(b));
+  }
+  return boxes;
+}
 
 void Damage::BeginFrame(SDL_Point size) {
   if (size.x != size_.x || size.y != size_.y) tiles_.clear();

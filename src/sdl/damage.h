@@ -3,6 +3,7 @@
 #include <SDL_rect.h>
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace sdl {
@@ -12,6 +13,10 @@ constexpr std::uint64_t Mix(std::uint64_t fingerprint, std::uint64_t value) {
   const std::uint64_t product = (fingerprint ^ value) * 0x9E3779B97F4A7C15;
   return product ^ (product >> 29U);
 }
+
+// The rectangles, or boxes round groups of them, at most `most` in all: the pair whose box adds the least
+// area is joined first. The boxes may overlap.
+std::vector<SDL_Rect> Gathered(std::span<const SDL_Rect> rects, std::size_t most);
 
 // Finds where a frame differs from the one before. The window is cut into tiles, and each tile keeps a
 // fingerprint of all that is drawn on it.

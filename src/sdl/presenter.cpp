@@ -4,8 +4,13 @@
 
 #include <cstring>
 
+#include "sdl/damage.h"
+
 namespace sdl {
 namespace {
+
+// Each part is a round trip to the X server, which costs more than showing somewhat more of the window.
+constexpr std::size_t kMostParts = 4;
 
 constexpr int kRendererAccelerated = 0x8186;
 
@@ -37,8 +42,9 @@ class GlxPresenter final : public Presenter {
     int height = 0;
     SDL_GetRendererOutputSize(renderer_, nullptr, &height);
     // GLX counts rows from the bottom.
-    for (const SDL_Rect& part : parts)
+    for (const SDL_Rect& part : Gathered(parts, kMostParts)) {
       copy_(display_, window_, part.x, height - part.y - part.h, part.w, part.h);
+    }
   }
 
  private:
