@@ -204,11 +204,33 @@ void Canvas::FollowUnderlay() {
   underlay_fingerprint_ = FingerprintOf(std::span(fingerprints).first(kept_shapes));
 }
 
+// In one call, as the driver's cost for each call is that of many pixels.
+void Canvas::CopyUnderlay(std::span<const SDL_Rect> changes) {
+  std::vector<SDL_Vertex> corners;
+  std::vector<int> triangles;
+  const auto width = static_cast<float>(window_.w);
+  const auto height = static_cast<float>(window_.h);
+  for (const SDL_Rect& change : changes) {
+    const auto first = static_cast<int>(corners.size());
+    for (const auto& [x, y] : {std::pair{change.x, change.y},
+                               {change.x + change.w, change.y},
+                               {change.x + change.w, change.y + change.h},
+                               {change.x, change.y + change.h}}) {
+      const auto at = SDL_FPoint{static_cast<float>(x), static_cast<float>(y)};
+      corners.push_back({at, {255, 255, 255, SDL_ALPHA_OPAQUE}, {at.x / width, at.y / height}});
+    }
+    triangles.insert(triangles.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+  }
+  if (corners.empty()) return;
+  SDL_RenderGeometry(renderer_, underlay_.get(), corners.data(), static_cast<int>(corners.size()),
+                     triangles.data(), static_cast<int>(triangles.size()));
+}
+
 void Canvas::PaintChanges(std::span<const SDL_Rect> changes) {
   SDL_RenderSetClipRect(renderer_, nullptr);
   DrawUntexturedNothing(renderer_);
   if (underlay_shapes_ > 0) {
-    for (const SDL_Rect& change : changes) SDL_RenderCopy(renderer_, underlay_.get(), &change, &change);
+    CopyUnderlay(changes);
     DrawUntexturedNothing(renderer_);
   } else {
     // Opaque, so blending it changes nothing; but another mode would make the driver compile another shader.

@@ -66,6 +66,7 @@ class Canvas {
   // moves.
   void FollowUnderlay();
   void PaintChanges(std::span<const SDL_Rect> changes);
+  void CopyUnderlay(std::span<const SDL_Rect> changes);
 
   SDL_Renderer* renderer_;
   bool is_software_;
