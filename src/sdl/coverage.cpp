@@ -39,6 +39,8 @@ engine::Rect Coverage::Trim(engine::Rect texels) const {
     return found->second.second;
   }
   const engine::Rect trimmed = Measure(texels);
+  // A part that slides, such as a bar that fills, asks with a new rectangle each frame.
+  if (cut_.size() >= kMostKept) cut_.clear();
   cut_.insert_or_assign(key, std::pair(texels, trimmed));
   return trimmed;
 }

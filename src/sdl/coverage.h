@@ -24,6 +24,7 @@ class Coverage {
 
  private:
   static constexpr int kBlock = 4;
+  static constexpr std::size_t kMostKept = 1024;
 
   engine::Rect Measure(engine::Rect texels) const;
 
