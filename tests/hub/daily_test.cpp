@@ -118,21 +118,35 @@ TEST_F(Daily, AHangUpStartsWithTheChosenKind) {
   EXPECT_THAT(game.Sent(), IsEmpty()) << "no timer has named the hang-up yet";
 }
 
-TEST_F(Daily, TheHarvestsAreSettledWhenTheAwardScreenOpens) {
+// An open award screen follows the hang-up to its end, and offers no early harvest after it.
+TEST_F(Daily, TheAwardScreenOffersTheHarvestsThatAreDue) {
   Timer(21, 2);
   UISysOfflineAwardShow();
   EXPECT_EQ(Game::Text("UIOfflineAwardEXPTTF"), "1070");
   EXPECT_EQ(Game::Text("UIOfflineAwardCostTTF"), "50");
   EXPECT_EQ(Game::Text("UIItemMenuOfflineTimerTimeTTF"), "00:00:02");
-  game.Do("wait 4\ntap UIOfflineDiamondHarvestClick\ntap UIOfflineAwardCloseClick");
+  game.Do("tap UIOfflineDiamondHarvestClick\nwait 1");
+  EXPECT_TRUE(Visible("UIOfflineDiamondHarvestLayer"));
+  EXPECT_FALSE(Visible("UIOfflineHarvestLayer"));
 
-  UISysOfflineAwardShow();
+  game.Do("wait 1.5");
+  EXPECT_EQ(Game::Text("UIOfflineAwardTimeLeftTTF"), "00:00:00");
+  EXPECT_FALSE(Visible("UIOfflineDiamondHarvestLayer"));
+  EXPECT_FALSE(game.Try("tap UIOfflineDiamondHarvestClick"));
   EXPECT_EQ(Game::Text("UIOfflineAwardEXPTTF"), "1000");
   EXPECT_EQ(Game::Text("UIOfflineAwardMoreEXPTTF"), "1900");
   EXPECT_EQ(Game::Text("UIOfflineAwardCost2TTF"), "15");
   game.Do("tap UIOfflineHarvestClick\ntap UIOfflineDoubleHarvestClick");
   EXPECT_THAT(game.Sent(), ElementsAre("CSysNetHandOnReward(9,33)", "CSysNetHandOnReward(9,0)",
                                        "CSysNetHandOnReward(9,27)"));
+
+  // A screen opened before the hang-up is known takes its layout from the first tick.
+  game.Do("tap UIOfflineAwardCloseClick");
+  ForgetHangUp();
+  UISysOfflineAwardShow();
+  Timer(21, 5);
+  EXPECT_TRUE(Visible("UIOfflineDiamondHarvestLayer"));
+  EXPECT_EQ(Game::Text("UIOfflineAwardCostTTF"), "50");
 
   game.Do("call UIOfflineAwardCallBack [7]");
   EXPECT_EQ(LogicOfflineGetTimerID(), 21);
