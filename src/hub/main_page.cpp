@@ -83,6 +83,7 @@ void EnterGame() {
   // Until this role's own timers arrive, nothing of the last one's counts down.
   SysForgetTimers();
   ForgetHangUp();
+  ForgetSignIn();
   ForgetPrivateChat();
   SysClearScreen();
   MainPageShow();

@@ -75,6 +75,30 @@ TEST_F(Daily, ARefusedClaimMarksNoDay) {
   EXPECT_TRUE(game.Try("tap UISignInGetClick"));
 }
 
+// The game starts at noon in China.
+TEST_F(Daily, AnOpenSignInFollowsTheTurnOfTheDay) {
+  game.Do("tap UIItemMenuActiveRewardClick");
+  game.Answer("UINetSignInCallBack", 1, "1:0:1:1:2:3:3");
+  game.Sent();
+  game.Do("skip 43170\nwait 1.5");
+  EXPECT_THAT(game.Sent(), IsEmpty()) << "the same day";
+  game.Do("skip 60\nwait 1.5");
+  EXPECT_THAT(game.Sent(), ElementsAre("CSysNetDailyLoginInfo()"));
+  EXPECT_FALSE(game.Try("tap UISignInGetClick"));
+  game.Answer("UINetSignInCallBack", 1, "1:0:1:1:0:2:3");
+  EXPECT_TRUE(Visible("UISignInExpiredSprite5"));
+  EXPECT_EQ(Game::Node("UISignInEmittingLayerSprite")->Position().x,
+            Game::Node("UISignInWeek6Sprite")->Position().x);
+
+  // A claim tapped before the window has seen the day turn waits for that day's states.
+  game.Do("skip 86400\ntap UISignInGetClick");
+  EXPECT_THAT(game.Sent(), ElementsAre("CSysNetDailyLoginInfo()"));
+  EXPECT_TRUE(Game::Shown(kSignInScreen));
+  game.Answer("UINetSignInCallBack", 1, "1:0:1:1:0:0:2");
+  EXPECT_THAT(game.Sent(), ElementsAre("CSysNetGetReward(107,1)"));
+  EXPECT_FALSE(Game::Shown(kSignInScreen));
+}
+
 TEST_F(Daily, OtherSignInAnswersOpenNothing) {
   game.Answer("UINetSignInCallBack", 1, "1:1:1:x::3:3");
   game.Do("call UINetSignInCallBack [1]");
