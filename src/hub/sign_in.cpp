@@ -87,6 +87,16 @@ void HighlightDay(int day) {
   screen.SetEnabled("UISignInGetBtn", true);
 }
 
+// The filling only ever shows them.
+void HideDayMarkers() {
+  for (int day = 1; day <= kDayCount; ++day) {
+    for (const char* marker :
+         {"UISignInExpiredSprite{}", "UISignInHaveReceivedSprite{}", "UISignInEmittingLayerSprite{}"}) {
+      screen.SetVisible(Numbered(marker, day), false);
+    }
+  }
+}
+
 void UIRefleshSignInState() {
   screen.SetVisible("UISignInEmittingLayerSprite", false);
   screen.SetEnabled("UISignInGetBtn", false);
@@ -154,10 +164,13 @@ void UINetSignInCallBack(int status, const std::optional<std::string>& states) {
       state.days.kCurrentDay = static_cast<int>(state.days.kSignInFlag.size());
     }
   }
-  // Markers are only ever made visible, so an open screen starts again from the layout.
-  const bool open = screen.Shown();
-  if (open) screen.Hide();
-  if (open || state.days.kCurrentDay != 0) UISysSignInShow();
+  // An open window is filled again where it lies, beneath whatever was opened from it.
+  if (screen.Shown()) {
+    HideDayMarkers();
+    SetSignInDataUI();
+  } else if (state.days.kCurrentDay != 0) {
+    UISysSignInShow();
+  }
   if (claim && state.days.kCurrentDay != 0) UISignInGetClick();
 }
 

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/globals.h"
+#include "engine/button.h"
 #include "hub/hang_up.h"
 #include "hub/sign_in.h"
 #include "support/game.h"
@@ -82,13 +83,17 @@ TEST_F(Daily, AnOpenSignInFollowsTheTurnOfTheDay) {
   game.Sent();
   game.Do("skip 43170\nwait 1.5");
   EXPECT_THAT(game.Sent(), IsEmpty()) << "the same day";
-  game.Do("skip 60\nwait 1.5");
+  game.Do("tap UISignInShopClick6\nskip 60\nwait 1.5");
   EXPECT_THAT(game.Sent(), ElementsAre("CSysNetDailyLoginInfo()"));
-  EXPECT_FALSE(game.Try("tap UISignInGetClick"));
+  EXPECT_FALSE(Game::Node("UISignInGetBtn").As<engine::Button>()->Enabled()) << "until the new day is known";
   game.Answer("UINetSignInCallBack", 1, "1:0:1:1:0:2:3");
+  EXPECT_NE(Game::Screens().back(), kSignInScreen) << "the item opened from it stays on top";
   EXPECT_TRUE(Visible("UISignInExpiredSprite5"));
+  EXPECT_FALSE(Visible("UISignInEmittingLayerSprite5"));
   EXPECT_EQ(Game::Node("UISignInEmittingLayerSprite")->Position().x,
             Game::Node("UISignInWeek6Sprite")->Position().x);
+  SysClearScreen();
+  UISysSignInShow();
 
   // A claim tapped before the window has seen the day turn waits for that day's states.
   game.Do("skip 86400\ntap UISignInGetClick");
