@@ -46,8 +46,8 @@ struct State {
 // The realm turns its days at midnight in China.
 int Today() {
   constexpr std::int64_t kMicroseconds = 1'000'000;
-  constexpr std::int64_t kChina = 8 * 3600;
-  constexpr std::int64_t kDay = 24 * 3600;
+  constexpr std::int64_t kChina = 8 * 3600LL;
+  constexpr std::int64_t kDay = 24 * 3600LL;
   return static_cast<int>((SysCurrentTime() / kMicroseconds + kChina) / kDay);
 }
 

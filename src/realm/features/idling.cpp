@@ -54,7 +54,7 @@ Answer Harvest(Turn& turn, int timer_id, int offer_id) {
   if (!early && offer_id != timer->kind + kDoubleHarvest && offer_id != kFreeHarvest) return Status::Failed;
   if (!early && turn.now < timer->due) return Status::HangUpRunning;
   // A screen opened before the end may still offer the early harvest; after it, that is the free one.
-  const bool paid = offer_id != kFreeHarvest && !(early && turn.now >= timer->due);
+  const bool paid = offer_id != kFreeHarvest && (!early || turn.now < timer->due);
 
   std::erase_if(turn.role.timers, IsHangUp);
   if (paid) {
