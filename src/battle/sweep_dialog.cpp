@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <deque>
+#include <optional>
 #include <string>
 
 #include "battle/awards.h"
@@ -38,12 +39,13 @@ struct Sweep {
 };
 
 // What was sent outlives the dialog: an answer that comes after it has closed still reports its kills, and
-// the choice may have moved on while the request was out.
+// the choice may have moved on while the request was out. Once the spinner has given up, another sweep can
+// go out before the first is answered; answers come in the order of the requests.
 struct State {
   int mCurSweepNumber = 1;
   int mCurSweepCopyID = 0;
   int mCurSweepCopyStageID = 0;
-  Sweep sent;
+  std::deque<Sweep> in_flight;
   Log log;
 } state;
 
@@ -67,7 +69,7 @@ void UIMopupSurpulsClick() { Choose(SweepSurpuls, static_cast<int>(SysGetMySelfV
 void UIMopupClick() {
   if (state.mCurSweepNumber * kStaminaPerRun > SysGetMySelfVit()) return ToastShow("您的体力不足");
   NetLoadingShow();
-  state.sent = {state.mCurSweepCopyStageID, state.mCurSweepNumber};
+  state.in_flight.push_back({state.mCurSweepCopyStageID, state.mCurSweepNumber});
   SysNetSweepBarrier(state.mCurSweepCopyID, state.mCurSweepCopyStageID, state.mCurSweepNumber);
 }
 
@@ -108,9 +110,14 @@ void UISweepingAwardResult(const AwardMap& awards) {
 }
 
 void CopyStageSweepCallBack(int status, const native::Content& answer) {
+  std::optional<Sweep> sweep;
+  if (!state.in_flight.empty()) {
+    sweep = state.in_flight.front();
+    state.in_flight.pop_front();
+  }
   if (!Succeeded(status)) return;
   if (const auto awards = DecodeAwardMap(answer.Nested("Rewards"))) UISweepingAwardResult(*awards);
-  LogicTaskMonsterKill(state.sent.stage_id, state.sent.runs);
+  if (sweep) LogicTaskMonsterKill(sweep->stage_id, sweep->runs);
 }
 
 }  // namespace
@@ -127,6 +134,8 @@ void InitSweepDialog() {
                {"UISweepingBgClick", [] {}}});
   native::Offer("CopyStageSweepCallBack", CopyStageSweepCallBack);
 }
+
+void ForgetSweeps() { state.in_flight.clear(); }
 
 void SweepingShow(int copy_id, int stage_id) {
   if (dialog.Show()) FollowStamina(dialog.Node<Label>("SweepStamina"));

@@ -19,6 +19,8 @@ void ReturnToLogin(std::string_view reason);
 
 void SysCopyShow();
 void UISysCopyStageHide();
+// Sweeps sent over an earlier connection will never be answered.
+void ForgetSweeps();
 
 // heroes
 

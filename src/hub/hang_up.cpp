@@ -39,7 +39,8 @@ Screen award_screen{"ccbbag/UIOfflineAward", "UIOfflineAwardLayer"};
 
 struct State {
   std::optional<HangUp> current;
-  int mCurOfflineShowIndex = 1;  // the hours chosen on the start screen
+  int mCurOfflineShowIndex = 1;        // the hours chosen on the start screen
+  std::optional<bool> award_finished;  // which harvests the award screen offers; absent before it knows
 } state;
 
 Duration ChosenDuration() { return OfflineIDs.at(state.mCurOfflineShowIndex - 1); }
@@ -108,6 +109,7 @@ void UISysOfflineRefreshLeftTime(int seconds) {
 
 void UISysOfflineAwardRefresh(const HangUp& hang_up) {
   const bool finished = hang_up.seconds_left <= 0;
+  state.award_finished = finished;
   const int paid_row =
       LogicOfflineGetAwardShopID(hang_up.kind, finished ? Harvest::kDouble : Harvest::kEarly);
   const double own_yield = LogicOfflineGetAwardByTimerID(hang_up.kind);
@@ -159,6 +161,7 @@ void InitHangUp() {
                      {"UIOfflineDoubleHarvestClick", [] { RequestHarvest(Harvest::kDouble); }},
                      {"UIOfflineDiamondHarvestClick", [] { RequestHarvest(Harvest::kEarly); }},
                      {"UIOfflineAwardCloseClick", UIOfflineAwardCloseClick}});
+  award_screen.OnRemoved([] { state.award_finished.reset(); });
   native::Offer("LogicOfflineTick", LogicOfflineTick);
   native::Offer("UIOfflineCallBack", UIOfflineCallBack);
   native::Offer("UIOfflineAwardCallBack", UIOfflineAwardCallBack);
@@ -177,9 +180,15 @@ void UIMainpageRefreshOfflineLeftTime(int seconds) {
   MainPage().SetText("UIItemMenuOfflineTimerTimeTTF", getTimeStringFormat(seconds));
 }
 
+// An open award screen turns to the finished harvests when the time is up: the early one would charge
+// for what has become free.
 void LogicOfflineTick(const native::RecordId& record_id, int timer_kind, int seconds_left) {
   state.current = HangUp{record_id, timer_kind, seconds_left};
-  UISysOfflineRefreshLeftTime(seconds_left);
+  if (award_screen.Shown() && state.award_finished != (seconds_left <= 0)) {
+    UISysOfflineAwardRefresh(*state.current);
+  } else {
+    UISysOfflineRefreshLeftTime(seconds_left);
+  }
   UIMainpageRefreshOfflineLeftTime(seconds_left);
 }
 
@@ -187,7 +196,6 @@ void UISysOffLineShow() {
   if (start_screen.Show()) ChooseHours(1);
 }
 
-// Running or finished is settled here; from then on only the countdown follows the ticks.
 void UISysOfflineAwardShow() {
   if (award_screen.Show() && state.current) UISysOfflineAwardRefresh(*state.current);
 }

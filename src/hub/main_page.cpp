@@ -79,9 +79,11 @@ void EnterGame() {
   // What was asked over an earlier connection will never be answered.
   ForgetCultivationRequests();
   ForgetTaskRequests();
+  ForgetSweeps();
   // Until this role's own timers arrive, nothing of the last one's counts down.
   SysForgetTimers();
   ForgetHangUp();
+  ForgetSignIn();
   ForgetPrivateChat();
   SysClearScreen();
   MainPageShow();

@@ -4,12 +4,15 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/bridge.h"
 #include "core/features.h"
+#include "core/globals.h"
 #include "core/overlays.h"
 #include "core/static_tables.h"
 #include "core/status.h"
@@ -28,10 +31,36 @@ constexpr int kDayCount = 7;
 
 Screen screen{"ccblogin/UISignIn", "UISignInLayer"};
 
-struct State {
+struct Days {
   std::vector<kSignInState> kSignInFlag;  // day 1 first
   int kCurrentDay = 0;                    // the claimable one, or 0
+  int date = 0;                           // the day they are of, counted from 1970
+};
+
+struct State {
+  Days days;
+  bool claim_waits = false;  // tapped after the day turned: sent once today's states are known
+  engine::TimerId watch = engine::TimerId::kNone;
 } state;
+
+// The realm turns its days at midnight in China.
+int Today() {
+  constexpr std::int64_t kMicroseconds = 1'000'000;
+  constexpr std::int64_t kChina = 8 * 3600LL;
+  constexpr std::int64_t kDay = 24 * 3600LL;
+  return static_cast<int>((SysCurrentTime() / kMicroseconds + kChina) / kDay);
+}
+
+void AskForToday() {
+  state.days.date = Today();
+  screen.SetEnabled("UISignInGetBtn", false);
+  SysNetDailyLoginInfo();
+}
+
+// An open window follows the day, so that what it offers is what the realm grants.
+void FollowTheDay() {
+  if (Today() != state.days.date) AskForToday();
+}
 
 kSignInState DecodeDay(std::string_view text) {
   using enum kSignInState;
@@ -58,11 +87,21 @@ void HighlightDay(int day) {
   screen.SetEnabled("UISignInGetBtn", true);
 }
 
+// The filling only ever shows them.
+void HideDayMarkers() {
+  for (int day = 1; day <= kDayCount; ++day) {
+    for (const char* marker :
+         {"UISignInExpiredSprite{}", "UISignInHaveReceivedSprite{}", "UISignInEmittingLayerSprite{}"}) {
+      screen.SetVisible(Numbered(marker, day), false);
+    }
+  }
+}
+
 void UIRefleshSignInState() {
   screen.SetVisible("UISignInEmittingLayerSprite", false);
   screen.SetEnabled("UISignInGetBtn", false);
-  for (int day = 1; day <= std::min<int>(kDayCount, std::ssize(state.kSignInFlag)); ++day) {
-    switch (state.kSignInFlag[day - 1]) {
+  for (int day = 1; day <= std::min<int>(kDayCount, std::ssize(state.days.kSignInFlag)); ++day) {
+    switch (state.days.kSignInFlag[day - 1]) {
       case kSignInState::MISS:
         screen.SetVisible(Numbered("UISignInExpiredSprite{}", day), true);
         break;
@@ -92,7 +131,11 @@ void UISysSignInHide() { screen.Hide(); }
 // The spinner goes with the bag answer that the reward brings, or with the refusal.
 void UISignInGetClick() {
   NetLoadingShow();
-  const int day = state.kCurrentDay;
+  if (Today() != state.days.date) {
+    state.claim_waits = true;
+    return AskForToday();
+  }
+  const int day = state.days.kCurrentDay;
   if (const auto row = day >= 1 && day <= kDayCount ? SysGetSignInRow(day) : std::nullopt) {
     SysNetGetReward(row->Reward_id, static_cast<int>(RewardSource::kDailySignIn));
   }
@@ -110,44 +153,56 @@ void UISignInShopClick(int day) {
 }
 
 void UINetSignInCallBack(int status, const std::optional<std::string>& states) {
+  const bool claim = std::exchange(state.claim_waits, false);
+  if (claim) NetLoadingHide();
   if (status != SUCCESS_CODE) return ToastShow(fmt::format("领取签到数据失败code:{}", status));
   if (!states) return;
-  state = {};
+  state.days = {.date = Today()};
   for (const std::string_view text : split(*states, ":")) {
-    state.kSignInFlag.push_back(DecodeDay(text));
-    if (state.kSignInFlag.back() == kSignInState::CUT_ACTIVE) {
-      state.kCurrentDay = static_cast<int>(state.kSignInFlag.size());
+    state.days.kSignInFlag.push_back(DecodeDay(text));
+    if (state.days.kSignInFlag.back() == kSignInState::CUT_ACTIVE) {
+      state.days.kCurrentDay = static_cast<int>(state.days.kSignInFlag.size());
     }
   }
-  // Markers are only ever made visible, so an open screen starts again from the layout.
-  const bool open = screen.Shown();
-  if (open) screen.Hide();
-  if (open || state.kCurrentDay != 0) UISysSignInShow();
+  // An open window is filled again where it lies, beneath whatever was opened from it.
+  if (screen.Shown()) {
+    HideDayMarkers();
+    SetSignInDataUI();
+  } else if (state.days.kCurrentDay != 0) {
+    UISysSignInShow();
+  }
+  if (claim && state.days.kCurrentDay != 0) UISignInGetClick();
 }
 
 }  // namespace
 
 void InitSignIn() {
   state = {};
+  screen.OnRemoved([] { Timers().Cancel(std::exchange(state.watch, engine::TimerId::kNone)); });
   screen.Bind({{"UISignInGetClick", UISignInGetClick}, {"UISignInCloseClick", UISignInCloseClick}});
   screen.BindNumbered("UISignInShopClick{}", kDayCount, UISignInShopClick);
   native::Offer("UINetSignInCallBack", UINetSignInCallBack);
 }
 
 void UISysSignInShow() {
-  screen.Show();
+  if (screen.Show()) state.watch = Timers().Every(1, [](float) { FollowTheDay(); });
   SetSignInDataUI();
 }
 
 // The day may have turned since the states were asked: the claim waits for today's.
 void UISysSignInShowToday() {
   UISysSignInShow();
-  screen.SetEnabled("UISignInGetBtn", false);
-  SysNetDailyLoginInfo();
+  AskForToday();
+}
+
+void ForgetSignIn() {
+  state.days = {};
+  state.claim_waits = false;
 }
 
 void SignInSetRewardState() {
-  if (state.kCurrentDay != 0) state.kSignInFlag[state.kCurrentDay - 1] = kSignInState::RECEIVED;
+  auto& [flags, day, date] = state.days;
+  if (day != 0) flags[day - 1] = kSignInState::RECEIVED;
 }
 
 }  // namespace game

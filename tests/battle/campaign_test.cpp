@@ -236,6 +236,36 @@ TEST_F(CampaignTasks, ASweepCountsTheKillsOfTheRunsItAskedFor) {
   EXPECT_THAT(game.Sent(), ElementsAre("CSysNetSweepBarrier(1,1,10)", "CSysNetSynchronizeTask(109,26)"));
 }
 
+// Each answer counts the sweep that it answers, though a later one went out before it came.
+TEST_F(CampaignTasks, SweepsInFlightAreAnsweredInTheirOrder) {
+  Deliver({{kCull}});
+  game.Do("stub CSysGetMySelfPhysical 100");
+  SweepingShow(1, 1);
+  game.Do("tap UIMopupClick\nwait 31");
+  SweepingShow(1, 2);
+  game.Do("tap UIMopupTenClick\ntap UIMopupClick");
+  game.Answer("CopyStageSweepCallBack", 1, "{}");
+  EXPECT_THAT(game.Sent(), ElementsAre("CSysNetSweepBarrier(1,1,3)", "CSysNetSweepBarrier(1,2,10)",
+                                       "CSysNetSynchronizeTask(109,6)"));
+  game.Answer("CopyStageSweepCallBack", 1, "{}");
+  EXPECT_THAT(game.Sent(), IsEmpty()) << "stage 2 has no boars";
+
+  // A refused sweep takes its own place in the order too; an answer to nothing counts nothing.
+  SweepingShow(1, 1);
+  game.Do("tap UIMopupClick\nwait 31\ntap UIMopupFiveClick\ntap UIMopupClick");
+  game.Answer("CopyStageSweepCallBack", 16, "{}");
+  game.Answer("CopyStageSweepCallBack", 1, "{}");
+  game.Answer("CopyStageSweepCallBack", 1, "{}");
+  EXPECT_THAT(game.Sent(), ElementsAre("CSysNetSweepBarrier(1,1,3)", "CSysNetSweepBarrier(1,1,5)",
+                                       "CSysNetSynchronizeTask(109,16)"));
+
+  // What the last role sent is not answered to the next.
+  game.Do("tap UIMopupClick");
+  ForgetSweeps();
+  game.Answer("CopyStageSweepCallBack", 1, "{}");
+  EXPECT_THAT(game.Sent(), ElementsAre("CSysNetSweepBarrier(1,1,5)"));
+}
+
 TEST(CampaignTables, RowsOutsideTheLayoutsAreSkipped) {
   const test::Tables tables{
       {"CopyScene", R"([{"ID":1,"Type":1,"Place":7},{"ID":2,"Type":1,"Place":2,"SceneID":99}])"},

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/globals.h"
+#include "engine/button.h"
 #include "hub/hang_up.h"
 #include "hub/sign_in.h"
 #include "support/game.h"
@@ -75,6 +76,34 @@ TEST_F(Daily, ARefusedClaimMarksNoDay) {
   EXPECT_TRUE(game.Try("tap UISignInGetClick"));
 }
 
+// The game starts at noon in China.
+TEST_F(Daily, AnOpenSignInFollowsTheTurnOfTheDay) {
+  game.Do("tap UIItemMenuActiveRewardClick");
+  game.Answer("UINetSignInCallBack", 1, "1:0:1:1:2:3:3");
+  game.Sent();
+  game.Do("skip 43170\nwait 1.5");
+  EXPECT_THAT(game.Sent(), IsEmpty()) << "the same day";
+  game.Do("tap UISignInShopClick6\nskip 60\nwait 1.5");
+  EXPECT_THAT(game.Sent(), ElementsAre("CSysNetDailyLoginInfo()"));
+  EXPECT_FALSE(Game::Node("UISignInGetBtn").As<engine::Button>()->Enabled()) << "until the new day is known";
+  game.Answer("UINetSignInCallBack", 1, "1:0:1:1:0:2:3");
+  EXPECT_NE(Game::Screens().back(), kSignInScreen) << "the item opened from it stays on top";
+  EXPECT_TRUE(Visible("UISignInExpiredSprite5"));
+  EXPECT_FALSE(Visible("UISignInEmittingLayerSprite5"));
+  EXPECT_EQ(Game::Node("UISignInEmittingLayerSprite")->Position().x,
+            Game::Node("UISignInWeek6Sprite")->Position().x);
+  SysClearScreen();
+  UISysSignInShow();
+
+  // A claim tapped before the window has seen the day turn waits for that day's states.
+  game.Do("skip 86400\ntap UISignInGetClick");
+  EXPECT_THAT(game.Sent(), ElementsAre("CSysNetDailyLoginInfo()"));
+  EXPECT_TRUE(Game::Shown(kSignInScreen));
+  game.Answer("UINetSignInCallBack", 1, "1:0:1:1:0:0:2");
+  EXPECT_THAT(game.Sent(), ElementsAre("CSysNetGetReward(107,1)"));
+  EXPECT_FALSE(Game::Shown(kSignInScreen));
+}
+
 TEST_F(Daily, OtherSignInAnswersOpenNothing) {
   game.Answer("UINetSignInCallBack", 1, "1:1:1:x::3:3");
   game.Do("call UINetSignInCallBack [1]");
@@ -118,21 +147,35 @@ TEST_F(Daily, AHangUpStartsWithTheChosenKind) {
   EXPECT_THAT(game.Sent(), IsEmpty()) << "no timer has named the hang-up yet";
 }
 
-TEST_F(Daily, TheHarvestsAreSettledWhenTheAwardScreenOpens) {
+// An open award screen follows the hang-up to its end, and offers no early harvest after it.
+TEST_F(Daily, TheAwardScreenOffersTheHarvestsThatAreDue) {
   Timer(21, 2);
   UISysOfflineAwardShow();
   EXPECT_EQ(Game::Text("UIOfflineAwardEXPTTF"), "1070");
   EXPECT_EQ(Game::Text("UIOfflineAwardCostTTF"), "50");
   EXPECT_EQ(Game::Text("UIItemMenuOfflineTimerTimeTTF"), "00:00:02");
-  game.Do("wait 4\ntap UIOfflineDiamondHarvestClick\ntap UIOfflineAwardCloseClick");
+  game.Do("tap UIOfflineDiamondHarvestClick\nwait 1");
+  EXPECT_TRUE(Visible("UIOfflineDiamondHarvestLayer"));
+  EXPECT_FALSE(Visible("UIOfflineHarvestLayer"));
 
-  UISysOfflineAwardShow();
+  game.Do("wait 1.5");
+  EXPECT_EQ(Game::Text("UIOfflineAwardTimeLeftTTF"), "00:00:00");
+  EXPECT_FALSE(Visible("UIOfflineDiamondHarvestLayer"));
+  EXPECT_FALSE(game.Try("tap UIOfflineDiamondHarvestClick"));
   EXPECT_EQ(Game::Text("UIOfflineAwardEXPTTF"), "1000");
   EXPECT_EQ(Game::Text("UIOfflineAwardMoreEXPTTF"), "1900");
   EXPECT_EQ(Game::Text("UIOfflineAwardCost2TTF"), "15");
   game.Do("tap UIOfflineHarvestClick\ntap UIOfflineDoubleHarvestClick");
   EXPECT_THAT(game.Sent(), ElementsAre("CSysNetHandOnReward(9,33)", "CSysNetHandOnReward(9,0)",
                                        "CSysNetHandOnReward(9,27)"));
+
+  // A screen opened before the hang-up is known takes its layout from the first tick.
+  game.Do("tap UIOfflineAwardCloseClick");
+  ForgetHangUp();
+  UISysOfflineAwardShow();
+  Timer(21, 5);
+  EXPECT_TRUE(Visible("UIOfflineDiamondHarvestLayer"));
+  EXPECT_EQ(Game::Text("UIOfflineAwardCostTTF"), "50");
 
   game.Do("call UIOfflineAwardCallBack [7]");
   EXPECT_EQ(LogicOfflineGetTimerID(), 21);

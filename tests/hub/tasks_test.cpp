@@ -53,7 +53,7 @@ TEST_F(Tasks, ASweepReportsTheGoalButHandsInItsWholeCount) {
 TEST_F(Tasks, ASweepCountsEvenIfItsDialogHasClosed) {
   Deliver({{kHunt}});
   SweepingShow(1, 1);
-  game.Do("stub CSysGetMySelfPhysical 15\ntap UIMopupClick\nwait 31");
+  game.Do("stub CSysGetMySelfPhysical 15\ntap UIMopupClick\nwait 31\ntap UIMopupClick\nwait 31");
   game.Sent();
   game.Do("tap UIMopupCloseClick\ncall CopyStageSweepCallBack [16]");
   EXPECT_THAT(game.Sent(), testing::IsEmpty());

@@ -188,6 +188,8 @@ TEST_F(Idling, PaidHarvestsComeOnTopOfTheYield) {
   EXPECT_EQ(Harvest(kHour, 29), 2 * plain);
   EXPECT_GT(Harvest(1, 35), plain);
   EXPECT_EQ(me.Diamonds(), diamonds - 10 - 25);
+  EXPECT_EQ(Harvest(kHour, 35), plain) << "an early harvest asked for after the end is the free one";
+  EXPECT_EQ(me.Diamonds(), diamonds - 10 - 25);
 }
 
 }  // namespace

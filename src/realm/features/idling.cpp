@@ -50,13 +50,14 @@ Answer Harvest(Turn& turn, int timer_id, int offer_id) {
   const Timer* timer = FindTimer(turn.role, timer_id);
   const Row* row = timer && IsHangUp(*timer) ? turn.tables[Name::Timer].Find(timer->kind) : nullptr;
   if (!row) return Status::Failed;
-  // An early harvest stays on offer after the end: the client's screen keeps it until it is opened again.
   const bool early = offer_id == timer->kind + kEarlyHarvest;
   if (!early && offer_id != timer->kind + kDoubleHarvest && offer_id != kFreeHarvest) return Status::Failed;
   if (!early && turn.now < timer->due) return Status::HangUpRunning;
+  // A screen opened before the end may still offer the early harvest; after it, that is the free one.
+  const bool paid = offer_id != kFreeHarvest && (!early || turn.now < timer->due);
 
   std::erase_if(turn.role.timers, IsHangUp);
-  if (offer_id != kFreeHarvest) {
+  if (paid) {
     const Row* offer = FindOffer(turn.tables, offer_id, OfferKind::Harvest);
     if (const Status bought = offer ? Purchase(turn, *offer) : Status::Failed; Refused(bought)) return bought;
   }
