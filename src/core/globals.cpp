@@ -1,6 +1,9 @@
 #include "core/globals.h"
 
+#include <utility>
+
 #include "core/modules.h"
+#include "core/seat.h"
 #include "engine/stage.h"
 #include "native/calls.h"
 
@@ -18,6 +21,10 @@ std::string gTempServerID;
 std::string gTempServerIp;
 std::string gTempServerPort;
 
+namespace {
+Seat seat;
+}  // namespace
+
 void InitGlobals(std::uint64_t seed) {
   g_GameScene = {};
   g_GameLayer = {};
@@ -28,7 +35,11 @@ void InitGlobals(std::uint64_t seed) {
        {&gTempAccount, &gTempPassword, &gTempServerName, &gTempServerID, &gTempServerIp, &gTempServerPort}) {
     login->clear();
   }
+  seat = {};
 }
+
+const Seat& SysCurrentSeat() { return seat; }
+void SysTakeSeat(Seat taken) { seat = std::move(taken); }
 
 kPaymentType PaymentKind() { return static_cast<kPaymentType>(native::CSysGetPaymentSdkType()); }
 

@@ -7,6 +7,7 @@
 #include "core/globals.h"
 #include "core/overlays.h"
 #include "core/player_head.h"
+#include "core/seat.h"
 #include "core/texts.h"
 #include "core/timer_list.h"
 #include "hub/chat.h"
@@ -76,13 +77,14 @@ void MainPageHide() {
 }
 
 void EnterGame() {
+  // What the run keeps for a role or a server is now this one's.
+  SysTakeSeat({gTempServerID, gTempAccount});
   // What was asked over an earlier connection will never be answered.
   ForgetCultivationRequests();
   ForgetTaskRequests();
   // Until this role's own timers arrive, nothing of the last one's counts down.
   SysForgetTimers();
   ForgetHangUp();
-  ForgetPrivateChat();
   SysClearScreen();
   MainPageShow();
   SysNetDailyLoginInfo();
