@@ -39,7 +39,11 @@ void InitGlobals(std::uint64_t seed) {
 }
 
 const Seat& SysCurrentSeat() { return seat; }
-void SysTakeSeat(Seat taken) { seat = std::move(taken); }
+bool SysTakeSeat(Seat taken) {
+  if (taken == seat) return false;
+  seat = std::move(taken);
+  return true;
+}
 
 kPaymentType PaymentKind() { return static_cast<kPaymentType>(native::CSysGetPaymentSdkType()); }
 

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <type_traits>
 
 // Who is playing: a role is one login on one server.
 namespace game {
@@ -14,7 +15,8 @@ struct Seat {
 
 // Taken on entering the game, and kept until the next entry; empty before the first.
 const Seat& SysCurrentSeat();
-void SysTakeSeat(Seat seat);
+// Returns whether it is another role than the one before.
+bool SysTakeSeat(Seat seat);
 
 enum class Owner { kRole, kServer };
 
@@ -22,17 +24,17 @@ enum class Owner { kRole, kServer };
 template <class T, Owner owner = Owner::kRole>
 class Kept {
  public:
-  T& operator*() { return kept_[Key()]; }
+  T& operator*() {
+    if constexpr (owner == Owner::kServer) {
+      return kept_[SysCurrentSeat().server];
+    } else {
+      return kept_[SysCurrentSeat()];
+    }
+  }
   T* operator->() { return &**this; }
 
  private:
-  static Seat Key() {
-    Seat seat = SysCurrentSeat();
-    if constexpr (owner == Owner::kServer) seat.account.clear();
-    return seat;
-  }
-
-  std::map<Seat, T> kept_;
+  std::map<std::conditional_t<owner == Owner::kServer, std::string, Seat>, T> kept_;
 };
 
 }  // namespace game

@@ -15,6 +15,7 @@
 #include "hub/guide.h"
 #include "hub/hang_up.h"
 #include "hub/modules.h"
+#include "hub/notice.h"
 #include "hub/settings_screen.h"
 #include "hub/sign_in.h"
 #include "hub/task_requests.h"
@@ -77,8 +78,13 @@ void MainPageHide() {
 }
 
 void EnterGame() {
-  // What the run keeps for a role or a server is now this one's.
-  SysTakeSeat({gTempServerID, gTempAccount});
+  // What the run keeps for a role or a server is now this one's, and nothing of the last one's is left.
+  if (SysTakeSeat({gTempServerID, gTempAccount})) {
+    SysForgetBag();
+    ForgetSignIn();
+    ForgetNotices();
+    SetContinueAutoWay(false, 0);
+  }
   // What was asked over an earlier connection will never be answered.
   ForgetCultivationRequests();
   ForgetTaskRequests();

@@ -127,6 +127,8 @@ void UINetSignInCallBack(int status, const std::optional<std::string>& states) {
 
 }  // namespace
 
+void ForgetSignIn() { state = {}; }
+
 void InitSignIn() {
   state = {};
   screen.Bind({{"UISignInGetClick", UISignInGetClick}, {"UISignInCloseClick", UISignInCloseClick}});

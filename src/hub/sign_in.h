@@ -7,5 +7,7 @@ void UISysSignInShow();
 void UISysSignInShowToday();
 // Marks the claimable day, if there is one, as received.
 void SignInSetRewardState();
+// The days are their role's.
+void ForgetSignIn();
 
 }  // namespace game
