@@ -120,7 +120,7 @@ std::vector<ChatLine> LogicGetChatCache() {
   Cache both;
   std::ranges::merge(*state.server_lines, *state.private_lines, std::back_inserter(both), {},
                      &Cache::value_type::first, &Cache::value_type::first);
-  if (both.size() > maxCacheNum) both.erase(both.begin(), both.end() - maxCacheNum);
+  while (both.size() > maxCacheNum) both.pop_front();
   std::vector<ChatLine> lines;
   for (auto& [arrival, line] : both) lines.push_back(std::move(line));
   return lines;
