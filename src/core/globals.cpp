@@ -22,7 +22,7 @@ std::string gTempServerIp;
 std::string gTempServerPort;
 
 namespace {
-Seat seat;
+Seat taken_seat;
 }  // namespace
 
 void InitGlobals(std::uint64_t seed) {
@@ -35,13 +35,14 @@ void InitGlobals(std::uint64_t seed) {
        {&gTempAccount, &gTempPassword, &gTempServerName, &gTempServerID, &gTempServerIp, &gTempServerPort}) {
     login->clear();
   }
-  seat = {};
+  taken_seat = {};
 }
 
-const Seat& SysCurrentSeat() { return seat; }
-bool SysTakeSeat(Seat taken) {
-  if (taken == seat) return false;
-  seat = std::move(taken);
+const Seat& SysCurrentSeat() { return taken_seat; }
+
+bool SysTakeSeat(Seat seat) {
+  if (seat == taken_seat) return false;
+  taken_seat = std::move(seat);
   return true;
 }
 
