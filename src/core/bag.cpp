@@ -64,6 +64,8 @@ const Units<GoodsEntry>& gBagGoods = bag.goods;
 
 void InitBag() { bag = {}; }
 
+void SysForgetBag() { bag = {}; }
+
 std::optional<BagList> DecodeBagList(const native::Content& json) { return DecodeList(json, DecodeBagUnit); }
 
 std::optional<BagList> SysGetGoods() {

@@ -86,7 +86,7 @@ struct Collections {
   Units<GoodsEntry> goods;   // the items that nobody wears
 };
 
-// The player's bag. Only `ParseBagJson` changes it.
+// The player's bag. Only `ParseBagJson` changes it, and `SysForgetBag` empties it.
 extern const Units<HeroEntry>& gBagHero;
 extern const Units<EquipEntry>& gBagEquip;
 extern const Units<GoodsEntry>& gBagGoods;
@@ -95,6 +95,8 @@ std::optional<BagList> DecodeBagList(const native::Content& json);
 std::optional<BagList> SysGetGoods();
 
 void ParseBagJson(const BagList& list);
+// Another role's bag is no concern of the one who enters next.
+void SysForgetBag();
 // The collections of an enemy list, apart from the player's. Its heroes have no souls.
 Collections ParseFightTable(const BagList& list);
 

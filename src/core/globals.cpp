@@ -1,6 +1,9 @@
 #include "core/globals.h"
 
+#include <utility>
+
 #include "core/modules.h"
+#include "core/seat.h"
 #include "engine/stage.h"
 #include "native/calls.h"
 
@@ -18,6 +21,10 @@ std::string gTempServerID;
 std::string gTempServerIp;
 std::string gTempServerPort;
 
+namespace {
+Seat taken_seat;
+}  // namespace
+
 void InitGlobals(std::uint64_t seed) {
   g_GameScene = {};
   g_GameLayer = {};
@@ -28,6 +35,15 @@ void InitGlobals(std::uint64_t seed) {
        {&gTempAccount, &gTempPassword, &gTempServerName, &gTempServerID, &gTempServerIp, &gTempServerPort}) {
     login->clear();
   }
+  taken_seat = {};
+}
+
+const Seat& SysCurrentSeat() { return taken_seat; }
+
+bool SysTakeSeat(Seat seat) {
+  if (seat == taken_seat) return false;
+  taken_seat = std::move(seat);
+  return true;
 }
 
 kPaymentType PaymentKind() { return static_cast<kPaymentType>(native::CSysGetPaymentSdkType()); }

@@ -5,6 +5,7 @@
 #include "core/confirm_box.h"
 #include "core/features.h"
 #include "core/power.h"
+#include "core/seat.h"
 #include "core/static_tables.h"
 #include "core/status.h"
 #include "core/text.h"
@@ -27,7 +28,8 @@ constexpr engine::Color kFallColor{255, 120, 100};
 
 struct State {
   View pane;
-  std::map<UnitId, int> mCultivateAttrInfo;  // each hero's unsaved roll, an `Attribute` row
+  // Each hero's unsaved roll, an `Attribute` row. Heroes are numbered within their role.
+  Kept<std::map<UnitId, int>> mCultivateAttrInfo;
   // The answers name no hero, so these are the heroes of the requests under way, oldest first.
   std::deque<UnitId> rolling;
   std::deque<UnitId> saving;
@@ -46,8 +48,8 @@ Price PriceOf(enumCultivateType kind) {
 }
 
 std::optional<int> UnsavedRoll(const UnitId& hero) {
-  const auto found = state.mCultivateAttrInfo.find(hero);
-  return found == state.mCultivateAttrInfo.end() ? std::nullopt : std::optional(found->second);
+  const auto found = state.mCultivateAttrInfo->find(hero);
+  return found == state.mCultivateAttrInfo->end() ? std::nullopt : std::optional(found->second);
 }
 
 void SysBagCultivateShowCost() {
@@ -87,7 +89,7 @@ void UIItemCultivateSaveClick() {
 }
 
 void UIItemCultivateGiveupClick() {
-  if (mUIBagCurShowHeroID) state.mCultivateAttrInfo.erase(*mUIBagCurShowHeroID);
+  if (mUIBagCurShowHeroID) state.mCultivateAttrInfo->erase(*mUIBagCurShowHeroID);
   SysBagCultivateRefresh();
 }
 
@@ -102,7 +104,7 @@ std::optional<UnitId> TakeAnswered(std::deque<UnitId>& requests) {
 void UICultivateCallBack(int status, std::optional<int> roll) {
   const auto hero = TakeAnswered(state.rolling);
   if (!Succeeded(status)) return;
-  if (hero && roll) state.mCultivateAttrInfo[*hero] = *roll;
+  if (hero && roll) (*state.mCultivateAttrInfo)[*hero] = *roll;
   SysBagCultivateRefresh();
   SysBagRoleGoldCoinRefresh();
 }
@@ -110,7 +112,7 @@ void UICultivateCallBack(int status, std::optional<int> roll) {
 void UICultivateConfirmCallBack(int status) {
   const auto hero = TakeAnswered(state.saving);
   if (!Succeeded(status) || !hero) return;
-  state.mCultivateAttrInfo.erase(*hero);
+  state.mCultivateAttrInfo->erase(*hero);
   SysBagCultivateRefresh();
   if (state.pane && hero == mUIBagCurShowHeroID) ShowBagGain();
 }

@@ -5,13 +5,17 @@
 #include <algorithm>
 #include <array>
 #include <deque>
+#include <iterator>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "core/bridge.h"
 #include "core/color_label.h"
 #include "core/definitions.h"
 #include "core/features.h"
 #include "core/overlays.h"
+#include "core/seat.h"
 #include "core/status.h"
 #include "core/text.h"
 #include "core/widgets.h"
@@ -53,8 +57,14 @@ struct ChatLine {
 
 Screen mUISysChatLayer{"ccbbag/UIChat", "UIChatLayer"};
 
+// Oldest first, each line under its arrival number.
+using Cache = std::deque<std::pair<long, ChatLine>>;
+
 struct State {
-  std::deque<ChatLine> cache;  // oldest first
+  // World and system lines are the server's, private ones the role's: each sees only its own.
+  Kept<Cache, Owner::kServer> server_lines;
+  Kept<Cache> private_lines;
+  long arrivals = 0;
   Handle<engine::EditBox> mUISysChatEditBox;
   Handle<engine::ScrollView> mUIChatScrollView;
 } state;
@@ -101,8 +111,19 @@ void UIAddChatCell(const ChatLine& line) {
 }
 
 void InsertChatCache(const ChatLine& line) {
-  state.cache.push_back(line);
-  if (state.cache.size() > maxCacheNum) state.cache.pop_front();
+  Cache& cache = line.Type == kPrivateChannel ? *state.private_lines : *state.server_lines;
+  cache.emplace_back(++state.arrivals, line);
+  if (cache.size() > maxCacheNum) cache.pop_front();
+}
+
+std::vector<ChatLine> LogicGetChatCache() {
+  Cache both;
+  std::ranges::merge(*state.server_lines, *state.private_lines, std::back_inserter(both), {},
+                     &Cache::value_type::first, &Cache::value_type::first);
+  while (both.size() > maxCacheNum) both.pop_front();
+  std::vector<ChatLine> lines;
+  for (auto& [arrival, line] : both) lines.push_back(std::move(line));
+  return lines;
 }
 
 void UISysMainPageChatCellInit(const ChatLine& line) {
@@ -174,16 +195,12 @@ void InitChat() {
   native::Offer("UIChatCallBack", UIChatCallBack);
 }
 
-void ForgetPrivateChat() {
-  std::erase_if(state.cache, [](const ChatLine& line) { return line.Type == kPrivateChannel; });
-}
-
 void SysUIChatShow() {
   if (!mUISysChatLayer.Show()) return;
   Node& parent = *mUISysChatLayer.Node("UIChatNode");
   AddInputBox(parent);
   AddLog(parent);
-  for (const ChatLine& line : state.cache) UIAddChatCell(line);
+  for (const ChatLine& line : LogicGetChatCache()) UIAddChatCell(line);
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 
 #include "core/bridge.h"
 #include "core/overlays.h"
+#include "core/seat.h"
 #include "core/status.h"
 #include "core/table.h"
 #include "hub/friend_popups.h"
@@ -28,14 +29,18 @@ constexpr int kNameTag = 2;
 enum class enumFriendPage { MY_FRIEND = 1, AROUND, SEARCH, APPLY };
 using enum enumFriendPage;
 
-struct State {
+// What the run keeps of the panel is the role's.
+struct RoleLists {
   Roles gFriends;
   Roles gNearbyRoles;
   Roles gSerarchRoles;  // at most one
   Roles gApplyRoles;
-
   std::optional<enumFriendPage> mUIFriendCurShowPage;  // absent until the panel first opens
-  bool panel_out = false;                              // changes as a slide starts, not as it ends
+};
+
+struct State {
+  Kept<RoleLists> kept;
+  bool panel_out = false;  // changes as a slide starts, not as it ends
 
   Handle<engine::TableView> FriendTableView;
   // What the list was last drawn from. It lags behind the current page until that page's answer arrives.
@@ -46,17 +51,19 @@ struct State {
 struct Page {
   std::string_view button;
   std::string_view layer;
-  Roles State::*roles;
+  Roles RoleLists::*roles;
   std::string_view title;
   std::string_view when_empty;
 };
 
 constexpr std::array<Page, 4> kPages{{
-    {"UIFriendMyfriendBtn", "UIFriendMyfriendLayer", &State::gFriends, "我的好友",
+    {"UIFriendMyfriendBtn", "UIFriendMyfriendLayer", &RoleLists::gFriends, "我的好友",
      "还没有好友\n去附近看看吧"},
-    {"UIFriendAroundBtn", "UIFriendAroundLayer", &State::gNearbyRoles, "附近侠客", "四下无人\n稍后再来吧"},
-    {"UIFriendSearchBtn", "UIFriendSearchLayer", &State::gSerarchRoles, "查找结果", "没有找到\n换个名字试试"},
-    {"UIFriendApplyBtn", "UIFriendApplyLayer", &State::gApplyRoles, "好友申请", "暂时没有\n新的申请"},
+    {"UIFriendAroundBtn", "UIFriendAroundLayer", &RoleLists::gNearbyRoles, "附近侠客",
+     "四下无人\n稍后再来吧"},
+    {"UIFriendSearchBtn", "UIFriendSearchLayer", &RoleLists::gSerarchRoles, "查找结果",
+     "没有找到\n换个名字试试"},
+    {"UIFriendApplyBtn", "UIFriendApplyLayer", &RoleLists::gApplyRoles, "好友申请", "暂时没有\n新的申请"},
 }};
 
 const Page& PageOf(enumFriendPage page) { return kPages.at(static_cast<std::size_t>(page) - 1); }
@@ -72,7 +79,7 @@ void BuildCell(Node& cell, int index) {
 
 void UISysFriendTableViewCellClick(int index) {
   const FriendEntry& role = state.rows.at(index);
-  switch (*state.mUIFriendCurShowPage) {
+  switch (*state.kept->mUIFriendCurShowPage) {
     case MY_FRIEND:
       return UISysMyFriendItemShow(role);
     case AROUND:
@@ -92,10 +99,10 @@ Handle<engine::TableView> AddList(Node& holder) {
 }
 
 void UISysFriendRefresh() {
-  if (!MainPage() || !state.mUIFriendCurShowPage) return;
-  const enumFriendPage current = *state.mUIFriendCurShowPage;
+  if (!MainPage() || !state.kept->mUIFriendCurShowPage) return;
+  const enumFriendPage current = *state.kept->mUIFriendCurShowPage;
   const Page& page = PageOf(current);
-  state.rows = state.*page.roles;
+  state.rows = (*state.kept).*page.roles;
   if (state.FriendTableView) {
     state.FriendTableView->Reload();
   } else {
@@ -120,8 +127,8 @@ void SelectTab(enumFriendPage chosen) {
 
 void TurnTo(enumFriendPage page) {
   SelectTab(page);
-  if (page == state.mUIFriendCurShowPage && page != SEARCH) return;
-  state.mUIFriendCurShowPage = page;
+  if (page == state.kept->mUIFriendCurShowPage && page != SEARCH) return;
+  state.kept->mUIFriendCurShowPage = page;
   if (page == AROUND) {
     SysNetFindNearby();
     NetLoadingShow();
@@ -139,8 +146,8 @@ void LogicFriendSetUIState(bool out) { state.panel_out = out; }
 
 void UISysFriendShow() {
   if (!MainPage()) return;
-  if (!state.mUIFriendCurShowPage) {
-    state.mUIFriendCurShowPage = MY_FRIEND;
+  if (!state.kept->mUIFriendCurShowPage) {
+    state.kept->mUIFriendCurShowPage = MY_FRIEND;
     SelectTab(MY_FRIEND);
   }
   ShowTabs(true);
@@ -173,11 +180,11 @@ Roles DecodeRoles(const Content& list) { return native::DecodeList(list, DecodeR
 
 void RequestAllFriendCallBack(int status, const Content& list) {
   if (status != SUCCESS_CODE) return;
-  state.gFriends.clear();
-  state.gApplyRoles.clear();
+  state.kept->gFriends.clear();
+  state.kept->gApplyRoles.clear();
   for (const FriendEntry& role : DecodeRoles(list)) {
-    if (role.State == FriendState::YES) state.gFriends.push_back(role);
-    if (role.State == FriendState::NO) state.gApplyRoles.push_back(role);
+    if (role.State == FriendState::YES) state.kept->gFriends.push_back(role);
+    if (role.State == FriendState::NO) state.kept->gApplyRoles.push_back(role);
   }
 }
 
@@ -187,13 +194,13 @@ void OnActionAnswered(int status) {
 }
 
 void FindNearbyCallBack(int status, const Content& list) {
-  state.gNearbyRoles = status == SUCCESS_CODE ? DecodeRoles(list) : Roles();
+  state.kept->gNearbyRoles = status == SUCCESS_CODE ? DecodeRoles(list) : Roles();
   UISysFriendRefresh();
   NetLoadingHide();
 }
 
 void SearchRoleCallBack(int status, const Content& record) {
-  if (Succeeded(status)) state.gSerarchRoles = record.IsRecord() ? Roles{DecodeRole(record)} : Roles();
+  if (Succeeded(status)) state.kept->gSerarchRoles = record.IsRecord() ? Roles{DecodeRole(record)} : Roles();
   UISysFriendRefresh();
 }
 

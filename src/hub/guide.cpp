@@ -6,6 +6,7 @@
 
 #include "core/globals.h"
 #include "core/screen.h"
+#include "core/seat.h"
 #include "core/text.h"
 #include "hub/modules.h"
 #include "hub/task_screen.h"
@@ -18,8 +19,8 @@ namespace {
 Screen overlay{"ccbnewer/NewerMain", "UINewplayer"};
 
 struct State {
-  // The steps offered in this run, closed or not.
-  std::set<PlayerGuideKey> PlayerGuideOverList;
+  // The steps offered to each role in this run, closed or not.
+  Kept<std::set<PlayerGuideKey>> PlayerGuideOverList;
   PlayerGuideKey curShowGuideIndex{};
 } state;
 
@@ -68,7 +69,7 @@ void InitGuide() {
 }
 
 bool IsPlayerGuideOver(PlayerGuideKey step) {
-  return state.PlayerGuideOverList.contains(step) ||
+  return state.PlayerGuideOverList->contains(step) ||
          isIdOnString(static_cast<int>(step), native::CSysGetPlayerGuideID());
 }
 
@@ -82,7 +83,7 @@ void PlayerGuideShow(PlayerGuideKey step) {
 void PlayerGuideShowOnce(PlayerGuideKey step) {
   if (IsPlayerGuideOver(step)) return;
   PlayerGuideShow(step);
-  state.PlayerGuideOverList.insert(step);
+  state.PlayerGuideOverList->insert(step);
 }
 
 void PlayerGuideToFront() {

@@ -7,6 +7,7 @@
 #include "core/globals.h"
 #include "core/overlays.h"
 #include "core/player_head.h"
+#include "core/seat.h"
 #include "core/texts.h"
 #include "core/timer_list.h"
 #include "hub/chat.h"
@@ -14,6 +15,7 @@
 #include "hub/guide.h"
 #include "hub/hang_up.h"
 #include "hub/modules.h"
+#include "hub/notice.h"
 #include "hub/settings_screen.h"
 #include "hub/sign_in.h"
 #include "hub/task_requests.h"
@@ -76,6 +78,13 @@ void MainPageHide() {
 }
 
 void EnterGame() {
+  // What the run keeps for a role or a server is now this one's, and nothing of the last one's is left.
+  if (SysTakeSeat({gTempServerID, gTempAccount})) {
+    SysForgetBag();
+    ForgetSignIn();
+    ForgetNotices();
+    SetContinueAutoWay(false, 0);
+  }
   // What was asked over an earlier connection will never be answered.
   ForgetCultivationRequests();
   ForgetTaskRequests();
@@ -83,8 +92,6 @@ void EnterGame() {
   // Until this role's own timers arrive, nothing of the last one's counts down.
   SysForgetTimers();
   ForgetHangUp();
-  ForgetSignIn();
-  ForgetPrivateChat();
   SysClearScreen();
   MainPageShow();
   SysNetDailyLoginInfo();

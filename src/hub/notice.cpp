@@ -91,6 +91,9 @@ void UINoticeShowNext() {
 
 void InitNotice() { marquee = {}; }
 
+// The bar on screen goes with the screen clear of the entry.
+void ForgetNotices() { marquee.queue.clear(); }
+
 void InsertNoticeCache(std::string_view text) { marquee.queue.emplace_back(text); }
 
 bool IsNoticeRunning() { return marquee.pump != TimerId::kNone; }

@@ -9,5 +9,7 @@ void InsertNoticeCache(std::string_view text);
 bool IsNoticeRunning();
 // Starts showing the queue; it stops by itself when the queue is empty.
 void UINoticeShowConstant();
+// Drops the line on screen and those waiting, as for another role.
+void ForgetNotices();
 
 }  // namespace game

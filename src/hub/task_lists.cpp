@@ -3,6 +3,7 @@
 #include <set>
 
 #include "core/bridge.h"
+#include "core/seat.h"
 #include "core/static_tables.h"
 #include "core/status.h"
 #include "engine/log.h"
@@ -14,31 +15,35 @@
 namespace game {
 namespace {
 
+// Kept for the run, for each role: a finished task waits for its hand-in until its role enters again.
 struct Lists {
   TaskList mEnableTaskList;
   TaskList mNotFinishTaskList;
   // The server takes these to be under way, so new task data leave them alone.
   TaskList mFinishNotCommitTaskList;
   std::set<int> mFinishAndGetTaskList;
-} lists;
+};
+Kept<Lists> kept;
+
+Lists& lists() { return *kept; }
 
 void AddUnderWay(const native::Content& record) {
   const int id = record.Int("TaskID");
-  if (lists.mFinishNotCommitTaskList.contains(id)) return;
+  if (lists().mFinishNotCommitTaskList.contains(id)) return;
   const auto task = SysGetTaskRow(id);
   const auto goal = task ? SysGetEventRow(task->Event) : std::nullopt;
   if (!goal) return engine::log::Warning("Task {} or its goal has no row", id);
-  lists.mNotFinishTaskList[id] = {
+  lists().mNotFinishTaskList[id] = {
       id, mNpcTaskStatus::UNDER_WAY, record.Int("Num"), record.Int("EntityID"), *task, *goal};
 }
 
 void parseTaskData(const std::vector<native::Content>& records) {
-  lists.mNotFinishTaskList.clear();
-  lists.mFinishAndGetTaskList.clear();
+  lists().mNotFinishTaskList.clear();
+  lists().mFinishAndGetTaskList.clear();
   for (const native::Content& record : records) {
     const auto status = static_cast<mNpcTaskStatus>(record.Int("State"));
     if (status == mNpcTaskStatus::UNDER_WAY) AddUnderWay(record);
-    if (status == mNpcTaskStatus::OVER_AND_GET) lists.mFinishAndGetTaskList.insert(record.Int("TaskID"));
+    if (status == mNpcTaskStatus::OVER_AND_GET) lists().mFinishAndGetTaskList.insert(record.Int("TaskID"));
   }
 }
 
@@ -48,20 +53,20 @@ bool LogicIsTaskRedo(gTaskType type) {
 
 // Whether a day or a week has passed is for the server to say.
 bool IsAcceptable(const TaskRow& task) {
-  if (lists.mNotFinishTaskList.contains(task.ID) || lists.mFinishNotCommitTaskList.contains(task.ID)) {
+  if (lists().mNotFinishTaskList.contains(task.ID) || lists().mFinishNotCommitTaskList.contains(task.ID)) {
     return false;
   }
-  if (lists.mFinishAndGetTaskList.contains(task.ID) && !LogicIsTaskRedo(task.Type)) return false;
+  if (lists().mFinishAndGetTaskList.contains(task.ID) && !LogicIsTaskRedo(task.Type)) return false;
   const auto giver = GiverOf(task.ID);
-  return giver && (giver->Front == 0 || lists.mFinishAndGetTaskList.contains(giver->Front));
+  return giver && (giver->Front == 0 || lists().mFinishAndGetTaskList.contains(giver->Front));
 }
 
 void UpdateEnabledTaskList() {
-  lists.mEnableTaskList.clear();
+  lists().mEnableTaskList.clear();
   for (const EventRow& goal : SysGetEventAllRows()) {
     for (const TaskRow& task : SysGetTaskRows(kTask.Event, goal.ID)) {
       if (!IsAcceptable(task)) continue;
-      lists.mEnableTaskList[task.ID] = {
+      lists().mEnableTaskList[task.ID] = {
           .TaskID = task.ID, .State = mNpcTaskStatus::NOT_START, .task = task, .goal = goal};
     }
   }
@@ -90,19 +95,19 @@ std::vector<TaskEntry> Joined(std::initializer_list<const TaskList*> parts) {
 }  // namespace
 
 void InitTaskLists() {
-  lists = {};
+  kept = {};
   native::Offer("TaskDataCallBack", TaskDataCallBack);
 }
 
-const TaskList& GetEnableTaskList() { return lists.mEnableTaskList; }
-const TaskList& GetNotFinishTaskList() { return lists.mNotFinishTaskList; }
-const TaskList& GetFinishNotCommitTaskList() { return lists.mFinishNotCommitTaskList; }
+const TaskList& GetEnableTaskList() { return lists().mEnableTaskList; }
+const TaskList& GetNotFinishTaskList() { return lists().mNotFinishTaskList; }
+const TaskList& GetFinishNotCommitTaskList() { return lists().mFinishNotCommitTaskList; }
 
 std::vector<TaskEntry> GetAcceptedTaskList() {
-  return Joined({&lists.mNotFinishTaskList, &lists.mFinishNotCommitTaskList});
+  return Joined({&lists().mNotFinishTaskList, &lists().mFinishNotCommitTaskList});
 }
 
-std::vector<TaskEntry> GetAcceptableTasks() { return Joined({&lists.mEnableTaskList}); }
+std::vector<TaskEntry> GetAcceptableTasks() { return Joined({&lists().mEnableTaskList}); }
 
 std::optional<ReceiveRow> GiverOf(int task_id) {
   auto giver = First(SysGetReceiveRows(kReceive.Task, task_id));
@@ -111,21 +116,21 @@ std::optional<ReceiveRow> GiverOf(int task_id) {
 }
 
 void SetTaskCount(int task_id, int count) {
-  const auto found = lists.mNotFinishTaskList.find(task_id);
-  if (found != lists.mNotFinishTaskList.end()) found->second.Num = count;
+  const auto found = lists().mNotFinishTaskList.find(task_id);
+  if (found != lists().mNotFinishTaskList.end()) found->second.Num = count;
 }
 
 void LogicSetFinishTask(TaskEntry entry) {
   entry.State = mNpcTaskStatus::OVER_NOT_COMMIT;
-  lists.mNotFinishTaskList.erase(entry.TaskID);
+  lists().mNotFinishTaskList.erase(entry.TaskID);
   SetFinishNotCommitTaskListAndRefreshUI(entry.TaskID, entry);
 }
 
 void SetFinishNotCommitTaskListAndRefreshUI(int task_id, const std::optional<TaskEntry>& entry) {
   if (entry) {
-    lists.mFinishNotCommitTaskList[task_id] = *entry;
+    lists().mFinishNotCommitTaskList[task_id] = *entry;
   } else {
-    lists.mFinishNotCommitTaskList.erase(task_id);
+    lists().mFinishNotCommitTaskList.erase(task_id);
   }
   ListsChanged();
 }

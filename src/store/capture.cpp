@@ -9,6 +9,7 @@
 #include "core/features.h"
 #include "core/overlays.h"
 #include "core/power.h"
+#include "core/seat.h"
 #include "core/static_tables.h"
 #include "core/status.h"
 #include "core/table.h"
@@ -30,7 +31,7 @@ constexpr int kCoverZ = 101;  // above a framed icon
 Screen mUICaptureBossLayer{"ccbShop/UIBoss", "UIBossLayer"};
 struct State {
   std::vector<int> mUIAllBossIDS;
-  int mCurShowBossIndex = 0;  // survives closing
+  Kept<int> mCurShowBossIndex;  // survives closing
   int mUIBossCurLevel = 0;
   std::vector<int> prizes;  // the item of each level, from the first
   Handle<engine::TableView> strip;
@@ -46,8 +47,8 @@ std::vector<int> AllBosses() {
 
 // 0, which has no rows, when there is no boss at all.
 int ShownBoss() {
-  return state.mCurShowBossIndex < std::ssize(state.mUIAllBossIDS)
-             ? state.mUIAllBossIDS[state.mCurShowBossIndex]
+  return *state.mCurShowBossIndex < std::ssize(state.mUIAllBossIDS)
+             ? state.mUIAllBossIDS[*state.mCurShowBossIndex]
              : 0;
 }
 
@@ -134,12 +135,12 @@ void OnPrizeTap(Node& /*cell*/, int index, Vec2 /*point*/) {
 }
 
 void TurnPage(int step, std::string_view at_the_end) {
-  const int index = state.mCurShowBossIndex + step;
+  const int index = *state.mCurShowBossIndex + step;
   if (index < 0 || index >= std::ssize(state.mUIAllBossIDS)) {
     ToastShow(at_the_end);
     return;
   }
-  state.mCurShowBossIndex = index;
+  *state.mCurShowBossIndex = index;
   SysUIBossRefresh();
 }
 

@@ -57,12 +57,48 @@ TEST_F(Chat, OnlySystemTipsReachTheMarqueeAndAFailureOnlyToasts) {
   EXPECT_EQ(Game::Text("UIChatShowLayer"), "[系统提示]甲:开服");
 }
 
-TEST_F(Chat, ARolesPrivateLinesAreNotShownToTheNextRoleToEnter) {
-  Receive(5, "只给你看");
-  Receive(8, "大家好");
-  game.Do("call ConnectEnterGameCallback [1]\nwait 0.5");
-  Open();
-  EXPECT_EQ(Game::Text("UIChatNode"), "[世界] 甲:大家好");
+// World lines and system tips are their server's, private lines their role's; each is kept for the run.
+TEST(ChatOfRoles, EachRoleMeetsItsServersLinesAndItsOwnPrivateOnes) {
+  Game game;
+  const auto log = [&game] {
+    game.Do("tap UIItemMenuChatBtnClick\nwait 0.3");
+    std::string text = Game::Text("UIChatNode");
+    game.Do("tap UIChatLCloseClick");
+    return text;
+  };
+  game.Do(R"(run steps/new_player.play
+             tap UISignInCloseClick
+             tap UIItemMenuChatBtnClick
+             type 1 江湖再见
+             tap UIChatTalkToClick
+             wait 0.3
+             tap UIChatLCloseClick
+             call UIChatCallBack [1, 5, "竹林醉客", "只给你看"]
+             call UIChatCallBack [1, 0, "系统", "开服大吉"])");
+  const std::string first = "[世界] 青衣客:江湖再见[私聊] 竹林醉客:只给你看[系统提示] 系统:开服大吉";
+  EXPECT_EQ(log(), first);
+
+  game.Do("run steps/to_second_server.play\ntap UISignInCloseClick");
+  EXPECT_EQ(log(), "");
+
+  game.Do("run steps/back_to_first_server.play\ntap UISignInCloseClick");
+  EXPECT_EQ(log(), first);
+
+  game.Do(R"(call ConnectEnterGameCallback [0]
+             wait 0.5
+             tap UISysNotesCloseClick
+             tap UILoginMenuAccountBtnClick
+             tap UIAccountLoginRegisterClick
+             type 1 hermit
+             type 2 peachblossom
+             type 3 peachblossom
+             tap UIAccountRegisterFinishBtnClick
+             wait 0.5
+             type 1 黑衣客
+             tap CreatRoleClick
+             wait 0.5
+             tap UISignInCloseClick)");
+  EXPECT_EQ(log(), "[世界] 青衣客:江湖再见[系统提示] 系统:开服大吉");
 }
 
 TEST_F(Chat, TheBoxIsEmptiedOnlyByALineThatWasSent) {

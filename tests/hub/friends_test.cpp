@@ -157,5 +157,36 @@ TEST_F(Friends, AnInterruptedSlideLeavesNothingHalfWay) {
   EXPECT_FALSE(Game::Node("MenuRow")->Visible());
 }
 
+// The page and the lists that the run keeps are their role's: another role starts afresh, and asks for its
+// own.
+TEST(FriendsOfRoles, EachRoleOpensThePanelOnItsOwnPageAndLists) {
+  Game game;
+  const auto open = [&game] {
+    game.Sent();
+    game.Do("tap UIFriendChooseClick\nwait 1");
+    EXPECT_THAT(game.Sent(), IsEmpty());
+  };
+  game.Do("run steps/new_player.play\ntap UISignInCloseClick");
+  open();
+  game.Do(R"(tap UIFriendAroundClick
+             wait 0.2
+             tap UIFriendSearchClick
+             type 1 竹林醉客
+             tap UIFriendSub4SearchClick
+             wait 0.2)");
+  EXPECT_EQ(Game::Text(kList), "竹林醉客");
+
+  game.Do("run steps/to_second_server.play\ntap UISignInCloseClick");
+  open();
+  EXPECT_EQ(Game::Text(kList), "");
+  EXPECT_TRUE(Game::Node("UIFriendMyfriendBtn").As<engine::Button>()->Selected());
+  game.Do("tap UIFriendAroundClick\nwait 0.2");
+  EXPECT_THAT(game.Sent(), ElementsAre("CSysNetFindNearby()"));
+
+  game.Do("run steps/back_to_first_server.play\ntap UISignInCloseClick");
+  open();
+  EXPECT_EQ(Game::Text(kList), "竹林醉客");
+}
+
 }  // namespace
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "hub/guide.h"
 
+#include "core/globals.h"
 #include "support/game.h"
 
 namespace game {
@@ -73,6 +74,17 @@ TEST_F(Guide, TheFirstDefeatLeadsFromTheStagesIntoTheBag) {
   ExpectOnTop(5);
   game.Do("tap NewplayerCloseClick\ntap UIBagMenuCloseClick");
   EXPECT_EQ(Game::Screens(), main_page_alone);
+}
+
+// A step is offered once in a run to each role, whose own list on the server says what it has done.
+TEST_F(Guide, AStepOfferedToOneRoleIsOfferedAgainToTheNext) {
+  EnterWith("");
+  ExpectOnTop(16);
+  EnterWith("");
+  EXPECT_FALSE(Game::Shown(kGuide));
+  gTempServerID = "2";
+  EnterWith("");
+  ExpectOnTop(16);
 }
 
 TEST_F(Guide, EveryStepHasAPictureThatFillsTheFrame) {

@@ -115,5 +115,26 @@ TEST_F(MainPageTest, TheMusicSwitchOutlastsTheSettingsAndThePage) {
   EXPECT_THAT(game.Sent("CSysPlayBackground"), IsEmpty());
 }
 
+// Until its own answers arrive, a role that enters after another sees nothing of the last one's.
+TEST_F(MainPageTest, AnotherRoleMeetsNothingOfTheLastWhileItsOwnAnswersAreOnTheirWay) {
+  game.StubText("CSysGetGoods",
+                R"([{"ID":"1","ItemType":211,"Position":0,"Used":"0","Location":101,"Amount":1}])");
+  game.Do("call RefreshBagJsonCallBack [1]");
+  game.Answer("UINetSignInCallBack", 1, "1:3:3:3:3:3:3");
+  for (const char* tip : {"一", "二", "三"}) {
+    game.Do(fmt::format(R"(call UIChatCallBack [1, 0, "系统", "开服{}"])", tip));
+  }
+  game.Do("wait 0.5\nexpect 开服一");
+  SetContinueAutoWay(true, 102);  // a walk to an NPC that waits for its map
+
+  gTempServerID = "2";
+  gTempAccount = "wayfarer";
+  game.Do("call ConnectEnterGameCallback [1]\ncall EnterSceneCallBack [1]\nwait 0.5");
+  EXPECT_THAT(game.Sent("CSysMove"), IsEmpty());
+  game.Do("tap UIItemMenuSystemHeroClick\nexpect 行囊空空\ntap UIBagMenuCloseClick");
+  game.Do("tap UIItemMenuActiveRewardClick\nexpect-no 已领取\ntap UISignInCloseClick");
+  for (int second = 0; second < 15; ++second) game.Do("wait 1\nexpect-no 开服");
+}
+
 }  // namespace
 }  // namespace game
