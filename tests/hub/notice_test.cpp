@@ -52,10 +52,11 @@ TEST_F(Marquee, LiesOverWhatIsOpenWhenItStartsAndUnderWhatOpensAfter) {
   struct Screen {
     std::string_view open, close;
   };
-  for (const auto& [open, close] : {Screen{"tap UIItemMenuSystemHeroClick", "tap UIBagMenuCloseClick"},
-                                    Screen{"tap UIItemMenuActiveHeroEggClick", "tap UIHeroEggCloseClick"},
-                                    Screen{"tap UIItemMenuActiveShopClick", "tap UIAccountShopCloseClick"},
-                                    Screen{"tap UIItemMenuSystemFormationClick", "tap UIFormationCloseClick"}}) {
+  for (const auto& [open, close] :
+       {Screen{"tap UIItemMenuSystemHeroClick", "tap UIBagMenuCloseClick"},
+        Screen{"tap UIItemMenuActiveHeroEggClick", "tap UIHeroEggCloseClick"},
+        Screen{"tap UIItemMenuActiveShopClick", "tap UIAccountShopCloseClick"},
+        Screen{"tap UIItemMenuSystemFormationClick", "tap UIFormationCloseClick"}}) {
     SCOPED_TRACE(open);
     game.Do(open);
     Post("天降祥瑞");
@@ -87,10 +88,12 @@ TEST_F(Marquee, ForgettingStopsTheLineOnScreenAndDropsThoseWaiting) {
   game.Do("wait 0.1\nexpect 这一位的");
 }
 
-// The realm tells the whole server of a rare hero; the one who drew it is still on the eggs.
+// The golden egg's ten-draw always ends on a hero that the realm tells the whole server of, while the egg
+// still shakes.
 TEST(MarqueeOverTheEggs, AnnouncesTheirOwnRareDraw) {
   test::Game game;
-  game.Do("run steps/well_off_player.play\ntap UIItemMenuActiveHeroEggClick\ntap UIHeroEgg10Buy3Click\nwait 1");
+  game.Do(
+      "run steps/well_off_player.play\ntap UIItemMenuActiveHeroEggClick\ntap UIHeroEgg10Buy3Click\nwait 1");
   EXPECT_TRUE(test::Game::Shown("ccbbag/UIHeroEgg"));
   EXPECT_TRUE(BarSeen());
   EXPECT_TRUE(playtest::ShowsText("[系统提示]：恭喜"));
