@@ -28,14 +28,14 @@ constexpr float kTextWidthPerSecond = 100;
 struct Marquee {
   std::deque<std::string> queue;
   TimerId pump = TimerId::kNone;
-  TimerId hide = TimerId::kNone;
-  bool showing = false;  // outlasts the view, which a screen clear may take early
+  TimerId schedulerEntry = TimerId::kNone;  // the hide of the line on screen
+  bool showing = false;                     // outlasts the view, which a screen clear may take early
   Handle<Node> view;
 } marquee;
 
 void UINoticeHide() {
   if (marquee.view) marquee.view->RemoveFromParent();
-  marquee.hide = TimerId::kNone;
+  marquee.schedulerEntry = TimerId::kNone;
   marquee.showing = false;
 }
 
@@ -75,7 +75,7 @@ float UINoticeInit(std::string_view text) {
 
 void UINoticeShow(std::string_view text) {
   marquee.showing = true;
-  marquee.hide = Timers().After(UINoticeInit(text), UINoticeHide);
+  marquee.schedulerEntry = Timers().After(UINoticeInit(text), UINoticeHide);
 }
 
 void UINoticeShowEnd() { Timers().Cancel(std::exchange(marquee.pump, TimerId::kNone)); }
@@ -92,7 +92,7 @@ void UINoticeShowNext() {
 void InitNotice() { marquee = {}; }
 
 void ForgetNotices() {
-  Timers().Cancel(marquee.hide);
+  Timers().Cancel(marquee.schedulerEntry);
   UINoticeHide();
   UINoticeShowEnd();
   marquee.queue.clear();
