@@ -24,18 +24,18 @@ constexpr float kFontSize = 20;
 constexpr engine::Color kTextColor{255, 232, 150};
 constexpr float kFoldSeconds = 0.6F;
 constexpr float kTextWidthPerSecond = 100;
-// Under every screen, panel and popup, whose titles it would hide; the walkable scene is not on this layer.
-constexpr int kUnderScreensZ = -1;
 
 struct Marquee {
   std::deque<std::string> queue;
   TimerId pump = TimerId::kNone;
-  bool showing = false;  // outlasts the view, which a screen clear may take early
+  TimerId schedulerEntry = TimerId::kNone;  // the hide of the line on screen
+  bool showing = false;                     // outlasts the view, which a screen clear may take early
   Handle<Node> view;
 } marquee;
 
 void UINoticeHide() {
   if (marquee.view) marquee.view->RemoveFromParent();
+  marquee.schedulerEntry = TimerId::kNone;
   marquee.showing = false;
 }
 
@@ -46,7 +46,7 @@ Handle<Node> AddClippingView(const Ref<Sprite>& bar) {
   view->SetPosition(kViewCorner);
   view->Container().SetContentSize(bar->ContentSize());
   view->Container().AddChild(bar);
-  return g_GameLayer->AddChild(view, kUnderScreensZ);
+  return g_GameLayer->AddChild(view);  // over what is open now, under what opens later
 }
 
 // Builds the bar and sets it moving. Returns how long that lasts.
@@ -75,7 +75,7 @@ float UINoticeInit(std::string_view text) {
 
 void UINoticeShow(std::string_view text) {
   marquee.showing = true;
-  Timers().After(UINoticeInit(text), UINoticeHide);
+  marquee.schedulerEntry = Timers().After(UINoticeInit(text), UINoticeHide);
 }
 
 void UINoticeShowEnd() { Timers().Cancel(std::exchange(marquee.pump, TimerId::kNone)); }
@@ -91,8 +91,17 @@ void UINoticeShowNext() {
 
 void InitNotice() { marquee = {}; }
 
-// The bar on screen goes with the screen clear of the entry.
-void ForgetNotices() { marquee.queue.clear(); }
+void ForgetNotices() {
+  Timers().Cancel(marquee.schedulerEntry);
+  UINoticeHide();
+  UINoticeShowEnd();
+  marquee.queue.clear();
+}
+
+engine::Rect NoticeBand() {
+  const engine::Size bar = Make<Sprite>("ResIcon/noticebar.png")->ContentSize();
+  return {kViewCorner.x, kViewCorner.y, bar.width, bar.height};
+}
 
 void InsertNoticeCache(std::string_view text) { marquee.queue.emplace_back(text); }
 

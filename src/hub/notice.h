@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "engine/geometry.h"
+
 // The marquee: system messages that run across the top of the screen, one after another.
 namespace game {
 
@@ -11,5 +13,7 @@ bool IsNoticeRunning();
 void UINoticeShowConstant();
 // Drops the line on screen and those waiting, as for another role.
 void ForgetNotices();
+// Where the bar runs, over whatever is open. A title kept out of it is never hidden.
+engine::Rect NoticeBand();
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "engine/scroll_view.h"
 #include "engine/sprite.h"
 #include "engine/stage.h"
+#include "hub/notice.h"
 #include "playtest/scene.h"
 
 namespace test {
@@ -81,12 +82,18 @@ void InspectText(const engine::Label& label, std::span<const Handle<engine::Labe
 
 bool IsMarquee(const engine::Sprite& sprite) { return sprite.Image() == "ResIcon/noticebar.png"; }
 
-// Its line runs under whatever lies over it, but its bar must hide no text drawn before it.
+// Its line runs under whatever lies over it.
 bool InMarquee(const Handle<Node>& node) {
   for (auto above = node->Parent(); above; above = above->Parent()) {
     if (const auto sprite = above.As<engine::Sprite>(); sprite && IsMarquee(*sprite)) return true;
   }
   return false;
+}
+
+// A screen, a popup or a panel names itself on one of these plates.
+bool IsTitle(const engine::Label& label) {
+  const auto plate = label.Parent().As<engine::Sprite>();
+  return plate && (plate->Image() == "banner.png" || plate->Image() == "ccblogin/friend_ribbon.png");
 }
 
 }  // namespace
@@ -95,13 +102,6 @@ std::vector<std::string> Blemishes() {
   std::vector<std::string> found;
   std::vector<Handle<engine::Label>> labels;
   for (const auto& node : InFront()) {
-    if (const auto sprite = node.As<engine::Sprite>(); sprite && IsMarquee(*sprite)) {
-      for (const auto& label : labels) {
-        if (Overlap(node->ScreenBox(), label->ScreenBox())) {
-          found.push_back(fmt::format("the marquee hides \"{}\"", label->Text().value_or("")));
-        }
-      }
-    }
     if (InMarquee(node)) continue;
     const Rect box = node->ScreenBox();
     if (const auto button = node.As<engine::Button>();
@@ -113,6 +113,10 @@ std::vector<std::string> Blemishes() {
     }
     if (const auto label = node.As<engine::Label>(); label && label->Text() != "") {
       InspectText(*label, labels, found);
+      // A broadcast may come while it is open, and its bar would lie over it for seconds.
+      if (IsTitle(*label) && Overlap(box, game::NoticeBand())) {
+        found.push_back(fmt::format("the title \"{}\" lies in the marquee's band", *label->Text()));
+      }
       labels.push_back(label);
     }
   }

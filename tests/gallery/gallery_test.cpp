@@ -139,6 +139,9 @@ wait 3)");
   tour.Inspect("marquee_friends", "wait 6\ntap UIFriendChooseClick\nwait 1\n" + broadcast);
   tour.Inspect("marquee_sign_in",
                "wait 6\ntap UIFriendChooseClick\nwait 1\ntap UIItemMenuActiveRewardClick\n" + broadcast);
+  tour.Inspect("marquee_bag", "wait 6\ntap UISignInCloseClick\ntap UIItemMenuSystemHeroClick\n" + broadcast);
+  tour.Inspect("marquee_eggs",
+               "wait 6\ntap UIBagMenuCloseClick\ntap UIItemMenuActiveHeroEggClick\n" + broadcast);
 }
 
 // Where the lists are still empty.
