@@ -146,10 +146,9 @@ void LogicFriendSetUIState(bool out) { state.panel_out = out; }
 
 void UISysFriendShow() {
   if (!MainPage()) return;
-  if (!state.kept->mUIFriendCurShowPage) {
-    state.kept->mUIFriendCurShowPage = MY_FRIEND;
-    SelectTab(MY_FRIEND);
-  }
+  // A rebuilt main page has its tabs anew, while the page is kept.
+  SelectTab(state.kept->mUIFriendCurShowPage.value_or(MY_FRIEND));
+  if (!state.kept->mUIFriendCurShowPage) state.kept->mUIFriendCurShowPage = MY_FRIEND;
   ShowTabs(true);
   UISysFriendRefresh();
 }

@@ -186,6 +186,7 @@ TEST(FriendsOfRoles, EachRoleOpensThePanelOnItsOwnPageAndLists) {
   game.Do("run steps/back_to_first_server.play\ntap UISignInCloseClick");
   open();
   EXPECT_EQ(Game::Text(kList), "竹林醉客");
+  EXPECT_TRUE(Game::Node("UIFriendSearchBtn").As<engine::Button>()->Selected());
 }
 
 }  // namespace
