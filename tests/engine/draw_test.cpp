@@ -1,5 +1,6 @@
 #include "engine/action.h"
 #include "engine/button.h"
+#include "engine/layout.h"
 #include "engine/scroll_view.h"
 #include "engine/skeleton.h"
 #include "engine/sprite.h"
@@ -132,13 +133,18 @@ TEST_F(DrawTest, ADimHoldsLoopsAtAnyPaceAndNoWait) {
   const auto quick = scene->Add<Skeleton>("doll");
   quick->SetSpeed(2);
   quick->Play("breathe");
+  Write("glint.xml", R"(<layout><sprite name="Glint" image="square.png"/>
+    <timeline name="Sweep" duration="1" auto="true" loop="true">
+      <track target="Glint" property="x" keys="0:0 1:400"/>
+    </timeline></layout>)");
+  scene->AddChild(Layout::Load("glint"));
   const auto waiting = scene->Add<Node>();
   // The first wait ends right on the frame, so the second starts with its whole length left.
   waiting->RunAction(Sequence({Delay(0.5F), Delay(kAmbientFrameSeconds), Call(Note("waited"))}));
   const auto dim = scene->Add<Layer>();
   dim->SetBlocking(true);
   dim->SetColor({0, 0, 0, 128});
-  // Where the figure's pictures stand; the dim's quad has no texture.
+  // Where the figure's and the glint's pictures stand; the dim's quad has no texture.
   const auto corners = [this] {
     std::vector<float> all;
     for (const DrawQuad& quad : Drawn<DrawQuad>()) {
