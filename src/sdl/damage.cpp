@@ -53,7 +53,7 @@ std::vector<SDL_Rect> JoinedByCell(std::span<const SDL_Rect> rects) {
     SDL_Rect& box = cells[static_cast<std::size_t>(row * kCellsOnASide + column)];
     box = Union(box, rect);
   }
-  std::erase_if(cells, [](const SDL_Rect& box) { return box.w <= 0; });
+  std::erase_if(cells, [](const SDL_Rect& box) { return box.w <= 0 || box.h <= 0; });
   return cells;
 }
 
