@@ -169,7 +169,7 @@ class Node : public std::enable_shared_from_this<Node> {
     bool dims = false;
   };
   Cover MarkCovered();
-  // Under a dim, motion that only loops on its own waits until the dim has gone.
+  // Under a dim and in sight, motion that only loops on its own waits until the dim has gone.
   bool Held() const;
 
   bool Busy() const { return ticking_ || update_ || !actions_.empty(); }
