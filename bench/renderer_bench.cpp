@@ -1,8 +1,11 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <random>
+#include <vector>
 
 #include "local/paths.h"
+#include "sdl/damage.h"
 #include "sdl/font.h"
 #include "sdl/picture.h"
 
@@ -27,5 +30,16 @@ void DecodeMap(benchmark::State& state) {
   for ([[maybe_unused]] auto each : state) sdl::Picture(largest).BleedEdges();
 }
 BENCHMARK(DecodeMap)->Unit(benchmark::kMillisecond);
+
+// Gathering a frame's changes into the parts that are shown, for a shower of sparks or a long list: the
+// rectangles lie anywhere in a window of 1280 x 768, a tile or a few on a side.
+void GatherScatteredDamage(benchmark::State& state) {
+  std::mt19937 dice(7);
+  const auto tiles = [&dice](int most) { return std::uniform_int_distribution(0, most)(dice) * 16; };
+  std::vector<SDL_Rect> rects(static_cast<std::size_t>(state.range(0)));
+  for (SDL_Rect& rect : rects) rect = {tiles(79), tiles(47), 16 + tiles(3), 16 + tiles(3)};
+  for ([[maybe_unused]] auto each : state) benchmark::DoNotOptimize(sdl::Gathered(rects, 4));
+}
+BENCHMARK(GatherScatteredDamage)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -89,6 +89,13 @@ float Layout::SecondsToNextTick() const {
   return idle;
 }
 
+bool Layout::TicksOnItsOwn() const {
+  const auto on_its_own = [](const TimelinePlayer& player) {
+    return !player.Clock().Playing() || player.Clock().Ambient();
+  };
+  return on_its_own(played_) && std::ranges::all_of(automatic_, on_its_own);
+}
+
 void Layout::Removed() { played_.Clock().DropNotification(); }
 
 void BindHandler(std::string_view owner, std::string_view name, std::function<void(int)> handler) {

@@ -38,6 +38,7 @@ class Layout : public Node {
 
  protected:
   void Tick(float seconds) override;
+  bool TicksOnItsOwn() const override;
   float SecondsToNextTick() const override;
   void Removed() override;
 

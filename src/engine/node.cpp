@@ -188,9 +188,13 @@ Node::Cover Node::MarkCovered() {
 }
 
 bool Node::Held() const {
-  bool dimmed = false;
-  for (const Node* node = this; node != nullptr && !dimmed; node = node->parent_) dimmed = node->dimmed_;
-  return dimmed && IdleSeconds() == kAmbientFrameSeconds;
+  const auto loops = [](const auto& action) { return action->LoopsOnItsOwn(); };
+  if (update_ || (ticking_ && !TicksOnItsOwn()) || !std::ranges::all_of(actions_, loops)) return false;
+  // What is out of sight asks for no frames, and goes on as it did.
+  for (const Node* node = this; node != nullptr; node = node->parent_) {
+    if (node->dimmed_) return Seen();
+  }
+  return false;
 }
 
 void Node::Invalidate() const {

@@ -136,6 +136,8 @@ class Node : public std::enable_shared_from_this<Node> {
   virtual void Tick(float /*seconds*/) {}
   // How long a ticking node can do without a frame.
   virtual float SecondsToNextTick() const { return 0; }
+  // Whether all that its ticking moves loops on its own, with nobody waiting for it, as breathing does.
+  virtual bool TicksOnItsOwn() const { return false; }
   // The node or one of its ancestors has been removed. It must not call out to the game.
   virtual void Removed() {}
 
@@ -167,7 +169,7 @@ class Node : public std::enable_shared_from_this<Node> {
     bool dims = false;
   };
   Cover MarkCovered();
-  // Under a dim, motion that only loops on its own waits until the dim has gone.
+  // Under a dim and in sight, motion that only loops on its own waits until the dim has gone.
   bool Held() const;
 
   bool Busy() const { return ticking_ || update_ || !actions_.empty(); }

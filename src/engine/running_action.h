@@ -15,6 +15,8 @@ class RunningAction {
   void Stop() { stopped_ = true; }
   bool Over() const { return stopped_ || step_ >= action_.steps_.size(); }
   float IdleSeconds(bool seen) const;
+  // Moving in a loop that never ends, as a marker that bobs does. A wait or a call in it is not motion.
+  bool LoopsOnItsOwn() const { return !Over() && action_.loop_start_ && step_begun_ && tween_; }
 
  private:
   // Returns whether the step has ended.

@@ -34,6 +34,7 @@ class Skeleton : public Node {
   void Draw(Canvas& canvas, const Pen& pen) const override;
   void Tick(float seconds) override;
   float SecondsToNextTick() const override;
+  bool TicksOnItsOwn() const override { return playhead_.Ambient(); }
   void Removed() override { playhead_.DropNotification(); }
 
  private:

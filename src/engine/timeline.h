@@ -38,6 +38,7 @@ class TimelinePlayer {
   // Puts the targets of a timeline that is under way in their last state.
   void ShowEnd() const;
   Playhead& Clock() { return playhead_; }
+  const Playhead& Clock() const { return playhead_; }
   float IdleSeconds() const;
 
  private:

@@ -21,6 +21,8 @@ class Coverage {
   // The part of `texels`, counted from the picture's top left, outside which nothing shows, with a texel to
   // spare on each side for filtering. Empty where nothing shows at all.
   engine::Rect Trim(engine::Rect texels) const;
+  // How many cuts it keeps to answer again; they are few, however many were asked for.
+  std::size_t Kept() const { return cut_.size(); }
 
  private:
   static constexpr int kBlock = 4;

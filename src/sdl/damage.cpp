@@ -24,25 +24,60 @@ void AddRun(std::vector<SDL_Rect>& rects, SDL_Rect run) {
 
 std::int64_t AreaOf(const SDL_Rect& rect) { return std::int64_t{rect.w} * rect.h; }
 
+// As SDL_UnionRect, which is too dear to call for every pair.
+SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
+  if (a.w <= 0 || a.h <= 0) return b;
+  if (b.w <= 0 || b.h <= 0) return a;
+  const int x = std::min(a.x, b.x);
+  const int y = std::min(a.y, b.y);
+  return {x, y, std::max(a.x + a.w, b.x + b.w) - x, std::max(a.y + a.h, b.y + b.h) - y};
+}
+
+// Pairing every box with every other costs as the cube of their number, so past this many they are first
+// joined by where they lie: a shower of sparks or a long list must not cost more than a whole frame.
+constexpr std::size_t kMostPaired = 64;
+constexpr int kCellsOnASide = 8;  // their square is no more than kMostPaired
+
+// A box round the rectangles whose centres lie in each cell of a grid over them all.
+std::vector<SDL_Rect> JoinedByCell(std::span<const SDL_Rect> rects) {
+  SDL_Rect bounds = rects.front();
+  for (const SDL_Rect& rect : rects) bounds = Union(bounds, rect);
+  const auto cell = [](int from_start, int length) {
+    return std::clamp<std::int64_t>(std::int64_t{from_start} * kCellsOnASide / std::max(length, 1), 0,
+                                    kCellsOnASide - 1);
+  };
+  std::vector<SDL_Rect> cells(std::size_t{kCellsOnASide} * kCellsOnASide);
+  for (const SDL_Rect& rect : rects) {
+    const std::int64_t column = cell(rect.x + rect.w / 2 - bounds.x, bounds.w);
+    const std::int64_t row = cell(rect.y + rect.h / 2 - bounds.y, bounds.h);
+    SDL_Rect& box = cells[static_cast<std::size_t>(row * kCellsOnASide + column)];
+    box = Union(box, rect);
+  }
+  std::erase_if(cells, [](const SDL_Rect& box) { return box.w <= 0 || box.h <= 0; });
+  return cells;
+}
+
 }  // namespace
 
 std::vector<SDL_Rect> Gathered(std::span<const SDL_Rect> rects, std::size_t most) {
-  std::vector<SDL_Rect> boxes(rects.begin(), rects.end());
-  while (boxes.size() > std::max<std::size_t>(most, 1)) {
+  most = std::max<std::size_t>(most, 1);
+  std::vector<SDL_Rect> boxes = rects.size() > std::max(most, kMostPaired)
+                                    ? JoinedByCell(rects)
+                                    : std::vector<SDL_Rect>(rects.begin(), rects.end());
+  while (boxes.size() > most) {
     std::pair<std::size_t, std::size_t> cheapest{0, 1};
     std::int64_t least = INT64_MAX;
     for (std::size_t a = 0; a < boxes.size(); ++a) {
       for (std::size_t b = a + 1; b < boxes.size(); ++b) {
-        SDL_Rect both{};
-        SDL_UnionRect(&boxes[a], &boxes[b], &both);
-        if (const std::int64_t added = AreaOf(both) - AreaOf(boxes[a]) - AreaOf(boxes[b]); added < least) {
+        const std::int64_t added = AreaOf(Union(boxes[a], boxes[b])) - AreaOf(boxes[a]) - AreaOf(boxes[b]);
+        if (added < least) {
           least = added;
           cheapest = {a, b};
         }
       }
     }
     const auto [a, b] = cheapest;
-    SDL_UnionRect(&boxes[a], &boxes[b], &boxes[a]);
+    boxes[a] = Union(boxes[a], boxes[b]);
     boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(b));
   }
   return boxes;

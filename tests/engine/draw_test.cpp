@@ -1,6 +1,8 @@
 #include "engine/action.h"
 #include "engine/button.h"
+#include "engine/layout.h"
 #include "engine/scroll_view.h"
+#include "engine/skeleton.h"
 #include "engine/sprite.h"
 #include "engine/timing.h"
 #include "stage_test.h"
@@ -124,6 +126,42 @@ TEST_F(DrawTest, UnderADimWhatLoopsOnItsOwnWaitsAndWhatWasSetGoingGoesOn) {
   Wait(0.5F);
   EXPECT_NEAR(drifting->Position().x, 50, 2);
   EXPECT_FLOAT_EQ(stage.IdleSeconds(), kAmbientFrameSeconds);
+}
+
+// What loops on its own is held at any pace; a wait is not, even one as long as a frame of such motion.
+TEST_F(DrawTest, ADimHoldsLoopsAtAnyPaceAndNoWait) {
+  const auto quick = scene->Add<Skeleton>("doll");
+  quick->SetSpeed(2);
+  quick->Play("breathe");
+  Write("glint.xml", R"(<layout><sprite name="Glint" image="square.png"/>
+    <timeline name="Sweep" duration="1" auto="true" loop="true">
+      <track target="Glint" property="x" keys="0:0 1:400"/>
+    </timeline></layout>)");
+  scene->AddChild(Layout::Load("glint"));
+  const auto waiting = scene->Add<Node>();
+  // The first wait ends right on the frame, so the second starts with its whole length left.
+  waiting->RunAction(Sequence({Delay(0.5F), Delay(kAmbientFrameSeconds), Call(Note("waited"))}));
+  const auto dim = scene->Add<Layer>();
+  dim->SetBlocking(true);
+  dim->SetColor({0, 0, 0, 128});
+  // Where the figure's and the glint's pictures stand; the dim's quad has no texture.
+  const auto corners = [this] {
+    std::vector<float> all;
+    for (const DrawQuad& quad : Drawn<DrawQuad>()) {
+      if (quad.texture != nullptr) all.insert(all.end(), {quad.corners[0].x, quad.corners[0].y});
+    }
+    return all;
+  };
+  const auto before = corners();
+  stage.Update(0.5F);
+  Wait(0.5F);
+  EXPECT_THAT(events, ElementsAre("waited"));
+  EXPECT_EQ(corners(), before);
+
+  dim->RemoveFromParent();
+  stage.Draw();
+  Wait(0.25F);
+  EXPECT_NE(corners(), before);
 }
 
 TEST_F(DrawTest, ARenderTextureOutlivesWhatWasStamped) {

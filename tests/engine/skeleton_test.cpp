@@ -1,5 +1,7 @@
 #include "engine/skeleton.h"
 
+#include <cmath>
+
 #include "engine/timing.h"
 #include "stage_test.h"
 
@@ -82,6 +84,39 @@ TEST_F(SkeletonTest, APictureThatChangesInASlowLoopShowsAtOnce) {
   const auto quads = Drawn<DrawQuad>();
   ASSERT_FALSE(quads.empty());
   EXPECT_EQ(quads[0].pixels.width, 60);  // the square, in the frame after 1.05 seconds
+}
+
+// The attack ends where the body has gone 100 to the right; what follows it blends in from there, from its
+// own start, and never goes beyond either end. The body's left edge is drawn at twice its x, less 30.
+TEST_F(SkeletonTest, WhatFollowsAnAttackStartsFromItsOwnStartAndBlendsInFromWhereTheAttackLeftOff) {
+  const struct {
+    const char* next;  // played when the attack ends; otherwise it goes on to what its rig names
+    float farthest;    // the next animation's own reach, to the right
+  } cases[] = {{nullptr, 0}, {"run", 20}, {"breathe", 0}};
+  doll->RemoveFromParent();
+  for (const auto& [next, farthest] : cases) {
+    const std::string name = next != nullptr ? next : "stand";
+    const Handle<Skeleton> figure = scene->Add<Skeleton>("doll");
+    figure->Play("attack", [&figure, next] {
+      if (next != nullptr) figure->Play(next);
+    });
+    std::vector<float> lefts;
+    for (int frame = 0; frame < 80; ++frame) {
+      stage.Update(1.F / 60);
+      const auto quads = Drawn<DrawQuad>();
+      // What is thrown off the screen is not drawn at all.
+      lefts.push_back(quads.size() == 2 ? quads[1].corners[0].x : NAN);
+    }
+    EXPECT_EQ(figure->Animation(), name);
+    EXPECT_NEAR(lefts[58], 2 * 100 * 59.F / 60 - 30, 0.01F) << name << ": the attack's last frame";
+    EXPECT_NEAR(lefts[59], 170, 0.01F) << name << ": the first of the next, wholly where the attack left off";
+    for (std::size_t frame = 0; frame < lefts.size(); ++frame) {
+      EXPECT_THAT(lefts[frame], testing::AllOf(testing::Ge(-30.01F), testing::Le(170.01F))) << name << frame;
+    }
+    EXPECT_THAT(lefts.back(), testing::AllOf(testing::Ge(-30.01F), testing::Le(2 * farthest - 29.99F)))
+        << name;
+    figure->RemoveFromParent();
+  }
 }
 
 TEST_F(SkeletonTest, AFaultNamesItsFileAndLine) {

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace sdl {
 namespace {
 
@@ -36,6 +38,24 @@ TEST(Coverage, CutsToWhatShowsWithATexelForFiltering) {
                               << texels.height;
     EXPECT_EQ(speck.Trim(texels), cut) << "asked again";
   }
+}
+
+// A bar that fills asks with a new width each frame, for as long as the game runs.
+TEST(Coverage, KeepsFewCutsOfAPartThatSlides) {
+  const Coverage speck(Speck());
+  const Coverage unasked(Speck());
+  std::size_t most = 0;
+  for (int frame = 1; frame <= 10'000; ++frame) {
+    const Rect bar{0, 0, 64.F * static_cast<float>(frame) / 10'000, 64};
+    const Rect cut = speck.Trim(bar);
+    most = std::max(most, speck.Kept());
+    // What was let go is measured again, the same.
+    if (frame % 997 == 0) {
+      EXPECT_EQ(cut, unasked.Trim(bar)) << bar.width;
+    }
+  }
+  EXPECT_GT(most, 100U);
+  EXPECT_LE(most, 1024U);
 }
 
 TEST(Coverage, LeavesAPictureThatShowsEverywhereAsItIs) {

@@ -20,6 +20,7 @@ class Weather : public engine::Node {
   void Draw(engine::Canvas& canvas, const engine::Pen& pen) const override;
   void Tick(float seconds) override;
   float SecondsToNextTick() const override;
+  bool TicksOnItsOwn() const override { return true; }
 
  private:
   struct Flake {
