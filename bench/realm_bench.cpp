@@ -48,6 +48,16 @@ void RealmPurchase(benchmark::State& state) {
 }
 BENCHMARK(RealmPurchase)->Unit(benchmark::kMillisecond);
 
+// The same, and the poll in a later frame that copies it from the journal into the main file.
+void RealmPurchaseAndPoll(benchmark::State& state) {
+  Player player;
+  for (auto _ : state) {
+    player.realm.Handle("CSysNetBuy", json::array({kIronOffer}));
+    benchmark::DoNotOptimize(player.realm.Poll());
+  }
+}
+BENCHMARK(RealmPurchaseAndPoll)->Unit(benchmark::kMillisecond);
+
 // What the game asks several times a second, with nothing new.
 void RealmPoll(benchmark::State& state) {
   Player player;
