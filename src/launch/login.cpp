@@ -53,7 +53,7 @@ constexpr std::string_view kPlatformUserKey = "KeyOfMacAddrFromServer";
 constexpr std::string_view kWrongPassword = "密码错误，请重新输入";
 constexpr std::string_view kUnknownReason = "未知原因";
 constexpr std::string_view kUnreadableLogin = "保存的登录信息无法读取，请重新输入";
-constexpr std::string_view kUnreadableMiguUser = "保存的登录信息无法读取，再点一次开始将以新用户进入";
+constexpr std::string_view kUnreadableMiguUser = "保存的登录信息无法读取，再点开始将以新用户进入";
 
 struct State {
   bool told_of_unreadable_login = false;
