@@ -182,6 +182,7 @@ Database::~Database() = default;
 
 void Database::Adopt() {
   sqlite3_db_config(connection_->file.getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+  unsettled_ = true;  // an earlier version left every change in the journal
 }
 
 bool Database::Settle() {

@@ -78,7 +78,8 @@ class Database {
   // The journal beside the file, which SQLite reads as part of it.
   std::filesystem::path Journal() const { return std::filesystem::path(file_) += "-wal"; }
 
-  // The file is accepted: from now on the last connection to close folds the journal into it.
+  // The file is accepted: from now on the last connection to close folds the journal into it, and so does the
+  // next Settle.
   void Adopt();
   // Copies what the journal holds into the main file, unless it already does. Returns whether it now does;
   // a connection that is still reading an older state can hold it back until a later call. Never throws:

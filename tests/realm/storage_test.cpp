@@ -206,6 +206,21 @@ TEST_F(Opening, TheMainFileAloneHoldsEveryCommit) {
   EXPECT_EQ(copied(), 2);
 }
 
+// An earlier version left every change in the journal until the game was closed, and a killed game left them
+// there for good.
+TEST_F(Opening, AJournalThatHoldsASaveIsCopiedIntoItsFileAtTheFirstPoll) {
+  InAProcessThatIsKilled([&] { Connect().release()->Join("Alice"); });
+  ASSERT_GT(std::filesystem::file_size(std::filesystem::path(file) += "-wal"), 0);
+  const auto me = Connect();
+  me->Poll();
+
+  const std::filesystem::path copy = folder / "copy.db";
+  std::filesystem::copy_file(file, copy);
+  Client restored(copy, now);
+  EXPECT_EQ(restored.LogIn("Alice"), kOk);
+  EXPECT_EQ(restored.Enter(), kOk);
+}
+
 TEST_F(Opening, WindowsThatStartTogetherShareOneNewFile) {
   for (int round = 0; round < 20; ++round) {
     const std::filesystem::path fresh = folder / std::to_string(round);
