@@ -5,7 +5,6 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
-#include <array>
 #include <cerrno>
 #include <cstring>
 #include <unordered_map>
@@ -28,8 +27,9 @@ void RefuseFoldersInTheWay(const fs::path& file) {
   for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
     const fs::path place = WithSuffix(file, suffix);
     std::error_code unknown;
-    if (fs::is_directory(place, unknown))
+    if (fs::is_directory(place, unknown)) {
       throw StorageError(place.string() + " is a folder", Cause::Folder, place);
+    }
   }
 }
 

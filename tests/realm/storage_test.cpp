@@ -148,6 +148,11 @@ TEST_F(Opening, ARefusedSaveKeepsItsJournal) {
        "存档已损坏"},
       {[&] {
          JournalOnly(file);
+         std::filesystem::remove(file);
+       },
+       "存档已损坏"},
+      {[&] {
+         JournalOnly(file);
          Resize(journal, 1000);  // within its first page
        },
        "存档已损坏"},
