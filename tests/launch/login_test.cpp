@@ -179,7 +179,10 @@ TEST_F(Visits, UnderMiguOnlyAnAcceptedLoginIsSaved) {
   EXPECT_THAT(game.Sent(), IsEmpty());
   game.Do("wait 0.5");
   EXPECT_TRUE(Contents(sealed) == spoiled);
-  game.Do("tap UILoginMenuStartGameClick\nwait 0.5");
+  game.Do("tap UILoginMenuStartGameClick");
+  EXPECT_THAT(game.Sent(), ElementsAre(StartsWith("CSysNetRegisterGame"), StartsWith("CSysNetLoginGame")));
+  EXPECT_TRUE(Contents(sealed) == spoiled) << "replaced before the login was answered";
+  game.Do("wait 0.5");
   EXPECT_TRUE(Game::Shown(kRoleScreen));
   EXPECT_NE(game::gTempAccount, first);
   EXPECT_EQ(game::LoadCredential("KeyOfMacAddrFromServer"), game::gTempAccount);
