@@ -189,6 +189,18 @@ TEST_F(Visits, UnderMiguOnlyAnAcceptedLoginIsSaved) {
   EXPECT_FALSE(Contents(sealed) == spoiled);
 }
 
+TEST_F(Visits, TheQihooChannelSaysSoOfAnUnreadableLoginAndOpensItsSheet) {
+  options_.channel = "qihoo360";
+  const std::string taps = "tap UILoginMenuStartGameClick\nwait 4\ntap SandboxLoginConfirmClick";
+  const std::string first = VisitTwice(taps);
+  std::fstream(home_ / "profiles/default/credentials.sealed").seekp(30) << "flip";
+  Game game(options_);
+  game.Do("run steps/login_menu.play\ntap UILoginMenuStartGameClick\nexpect 保存的登录信息无法读取");
+  game.Do("wait 4\ntap SandboxLoginConfirmClick\nwait 0.5");
+  EXPECT_TRUE(Game::Shown(kRoleScreen));
+  EXPECT_NE(game::gTempAccount, first);
+}
+
 TEST_F(Visits, UnderMiguEachProfileIsItsOwnUser) {
   options_.payment = 8;
   const std::string first = VisitTwice("tap UILoginMenuAccountBtnClick\ntap UILoginMenuStartGameClick");
