@@ -8,6 +8,7 @@
 #include "app/start_up.h"
 #include "engine/stage.h"
 #include "local/layer.h"
+#include "local/options.h"
 #include "local/paths.h"
 #include "sdl/font.h"
 #include "sdl/window.h"
@@ -58,6 +59,11 @@ int Run(int argc, char** argv) {
     command.parse(argc, argv);
   } catch (const CLI::Success& help) {
     return command.exit(help);
+  }
+  // Nothing could be saved in a profile under a file, and the game would not know it.
+  if (const std::string problem = local::CheckHome(local::ProfileFolder(options)); !problem.empty()) {
+    fmt::print(stderr, "kestrune: --profile: {}\n", problem);
+    return kUsageError;
   }
   Play(options);
   return EXIT_SUCCESS;

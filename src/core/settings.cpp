@@ -32,6 +32,8 @@ void SaveCredential(std::string_view key, std::string_view value) {
   if (!Settings().Get(key).empty()) Settings().Set(key, "");
 }
 
+bool SavedLoginUnreadable() { return Credentials().Unreadable(); }
+
 void SysSaveAccountPassword() {
   SaveCredential(kUserDataAccount, gTempAccount);
   SaveCredential(kUserDataPassword, gTempPassword);

@@ -20,6 +20,9 @@ std::string LoadCredential(std::string_view key);
 // Into protected storage; a copy in the ordinary settings is wiped.
 void SaveCredential(std::string_view key, std::string_view value);
 
+// The saved login, or a channel's user, cannot be read back: its file is damaged or its key is lost.
+bool SavedLoginUnreadable();
+
 // `gTempAccount` and `gTempPassword`.
 void SysSaveAccountPassword();
 void SysLoadAccountPassword();

@@ -1,6 +1,7 @@
 #include "launch/login.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/bridge.h"
 #include "core/config.h"
@@ -51,6 +52,14 @@ constexpr std::string_view kPlatformUserKey = "KeyOfMacAddrFromServer";
 
 constexpr std::string_view kWrongPassword = "密码错误，请重新输入";
 constexpr std::string_view kUnknownReason = "未知原因";
+constexpr std::string_view kUnreadableLogin = "保存的登录信息无法读取，请重新输入";
+constexpr std::string_view kUnreadableMiguUser = "保存的登录信息无法读取，再点开始将以新用户进入";
+
+struct State {
+  bool told_of_unreadable_login = false;
+} state;
+
+bool IsMigu() { return PaymentKind() == kPaymentType::PAYMENT_SDK_MIGU; }
 
 void SendLogin(std::string_view phone_info) {
   SysNetLoginGame(static_cast<int>(LoginMode::kNormalModel), config::kDeviceId, gTempAccount, gTempPassword,
@@ -78,6 +87,7 @@ void HideAccountScreens() {
 
 void LoggedIn(std::optional<RoleState> role) {
   SysSaveAccountPassword();
+  if (IsMigu()) SaveCredential(kPlatformUserKey, gTempAccount);
   SysSaveServerData();
   SysSaveLastLoginServer(gTempServerID);
   if (role != RoleState::RoleNotExits && role != RoleState::RoleExits) return;
@@ -173,6 +183,7 @@ void AutoRegisterLoginCallback(PlatformStatus status) {
 }  // namespace
 
 void InitLogin() {
+  state = {};
   native::Offer("ConnectLoginCallback", ConnectLoginCallback);
   native::Offer("ConnectRegisterCallback", ConnectRegisterCallback);
   native::Offer("AutoRegisterLoginCallback", AutoRegisterLoginCallback);
@@ -180,16 +191,30 @@ void InitLogin() {
 
 void LogIn() {
   if (gTempAccount.empty()) SysLoadAccountPassword();
+  // Sent without an account, it would be answered as an account that does not exist.
+  if (gTempAccount.empty() && SavedLoginUnreadable()) {
+    LoginMenuHide();
+    SysClearScreen();
+    AccountLoginShow();
+    return ToastShow(kUnreadableLogin);
+  }
   SendLogin(kDevice);
 }
 
 void RegisterAccount() { SendRegistration(kStore, config::kTitleLabel); }
 
+void ShowChannelLogin() {
+  if (SavedLoginUnreadable()) ToastShow(kUnreadableLogin);
+  native::CSysShowSdkLoginView();
+}
+
+// Saved only once the realm accepts the login. With nothing to type, the player is told once that the saved
+// user is unreadable, and the next Start goes on as a new one.
 void RegisterMiguUser() {
-  if (!AdoptPlatformUser()) return;
-  SysSaveAccountPassword();
-  SaveCredential(kPlatformUserKey, gTempAccount);
-  SendRegistration(gClientChannelID, kMiguTitleLabel);
+  if (SavedLoginUnreadable() && !std::exchange(state.told_of_unreadable_login, true)) {
+    return ToastShow(kUnreadableMiguUser);
+  }
+  if (AdoptPlatformUser()) SendRegistration(gClientChannelID, kMiguTitleLabel);
 }
 
 void EnterChosenServer() {

@@ -9,6 +9,8 @@ void LogIn();
 void RegisterAccount();
 // The same for the Migu service's user, if it has one.
 void RegisterMiguUser();
+// The channel's own login view.
+void ShowChannelLogin();
 // Under the loading screen, once the account has a role there.
 void EnterChosenServer();
 

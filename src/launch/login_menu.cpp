@@ -87,7 +87,7 @@ void UILoginMenuStartGameClick() {
   } else if (IsMigu()) {
     RegisterMiguUser();
   } else if (IsQihooChannel()) {
-    native::CSysShowSdkLoginView();
+    ShowChannelLogin();
   } else {
     LogIn();
   }

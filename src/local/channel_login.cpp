@@ -2,11 +2,13 @@
 #include <sodium.h>
 
 #include <array>
+#include <utility>
 
 #include "engine/button.h"
 #include "engine/error.h"
 #include "engine/label.h"
 #include "local/host.h"
+#include "local/realm_link.h"
 #include "local/services.h"
 
 namespace local {
@@ -33,16 +35,26 @@ class ChannelLogin {
     host.OnForestalled("AutoRegisterLoginCallback", [this] {
       if (sheet_) sheet_->RemoveFromParent();
     });
+    host.Realm().Watch("ConnectLoginCallback", [this](const Json& arguments) {
+      if (!arguments.empty() && arguments[0] == kLoggedIn) KeepNewUser();
+    });
   }
 
  private:
+  static constexpr int kLoggedIn = 1;
+
   std::string UserId() {
-    std::string id = host_.Credentials().Get(kPlatformUserIdKey);
-    if (id.empty()) {
-      id = NewUserId();
-      host_.Credentials().Set(kPlatformUserIdKey, id);
-    }
+    if (std::string id = host_.Credentials().Get(kPlatformUserIdKey); !id.empty()) return id;
+    if (new_user_.empty()) new_user_ = NewUserId();
+    std::string id = new_user_;
+    // Saved credentials that cannot be read may yet be mended, so a new user replaces them only once it is
+    // let in.
+    if (!host_.Credentials().Unreadable()) KeepNewUser();
     return id;
+  }
+
+  void KeepNewUser() {
+    if (!new_user_.empty()) host_.Credentials().Set(kPlatformUserIdKey, std::exchange(new_user_, {}));
   }
 
   void ShowSheet() {
@@ -63,6 +75,7 @@ class ChannelLogin {
 
   Host& host_;
   engine::Handle<engine::Layout> sheet_;
+  std::string new_user_;  // not saved yet
 };
 
 }  // namespace

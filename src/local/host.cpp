@@ -13,10 +13,6 @@ namespace {
 
 constexpr int kSheetZ = 10;
 
-std::filesystem::path ProfileFolder(const Options& options) {
-  return options.home / "profiles" / options.profile;
-}
-
 template <class Handlers>
 const typename Handlers::mapped_type* Find(const Handlers& handlers, std::string_view name) {
   const auto found = handlers.find(name);

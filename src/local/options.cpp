@@ -29,4 +29,8 @@ std::string CheckProfileName(const std::string& name) {
   return fmt::format("a name is 1 to {} letters, digits, '-' and '_'", kLongest);
 }
 
+std::filesystem::path ProfileFolder(const Options& options) {
+  return options.home / "profiles" / options.profile;
+}
+
 }  // namespace local

@@ -26,4 +26,7 @@ std::string CheckHome(const std::string& folder);
 // A profile names a folder, so it must not lead out of the home. Empty when the name will do.
 std::string CheckProfileName(const std::string& name);
 
+// Where the profile's settings and saved login are.
+std::filesystem::path ProfileFolder(const Options& options);
+
 }  // namespace local

@@ -9,12 +9,42 @@
 #include <cstring>
 #include <unordered_map>
 
+#include "realm/log.h"
+
 namespace realm {
 namespace {
 
 using Cause = StorageError::Cause;
 
 constexpr int kLockTimeoutMs = 2000;
+
+namespace fs = std::filesystem;
+
+fs::path WithSuffix(const fs::path& file, const char* suffix) { return fs::path(file) += suffix; }
+
+// SQLite cannot tell a folder where a file belongs from a file that it may not write.
+void RefuseFoldersInTheWay(const fs::path& file) {
+  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+    const fs::path place = WithSuffix(file, suffix);
+    std::error_code unknown;
+    if (fs::is_directory(place, unknown)) {
+      throw StorageError(place.string() + " is a folder", Cause::Folder, place);
+    }
+  }
+}
+
+std::uintmax_t SizeOf(const fs::path& file) {
+  std::error_code missing;
+  const std::uintmax_t size = fs::file_size(file, missing);
+  return missing ? 0 : size;
+}
+
+// SQLite deletes a journal that has no main file, and all that it held with it.
+void RefuseAnOrphanedJournal(const fs::path& file) {
+  if (SizeOf(file) == 0 && SizeOf(WithSuffix(file, "-wal")) > 0) {
+    throw StorageError("a journal without its file", Cause::Damaged);
+  }
+}
 
 Cause CauseOf(const SQLite::Exception& error, int system_error) {
   if (error.getExtendedErrorCode() == SQLITE_READONLY_DIRECTORY) return Cause::Unwritable;
@@ -133,19 +163,45 @@ struct Database::Connection {
   std::unordered_map<const char*, SQLite::Statement> prepared;
 };
 
-Database::Database(const std::filesystem::path& file) {
+Database::Database(const std::filesystem::path& file) : file_(file) {
+  RefuseFoldersInTheWay(file);
+  RefuseAnOrphanedJournal(file);
   CreatePrivately(file);
   try {
     connection_ = std::make_unique<Connection>(file);
   } catch (const SQLite::Exception& error) {
-    throw StorageError(error.what(),
-                       std::filesystem::is_directory(file) ? Cause::Foreign : Cause::Unwritable);
+    throw StorageError(error.what(), Cause::Unwritable);
   }
+  // Otherwise the last connection to close copies the journal into the file and deletes it, refused or not.
+  sqlite3_db_config(connection_->file.getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   // SQLite falls back to reading alone, and then every request would fail.
   if (connection_->ReadOnly()) throw StorageError("the file is read-only", Cause::ReadOnly);
 }
 
 Database::~Database() = default;
+
+void Database::Adopt() {
+  sqlite3_db_config(connection_->file.getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+  unsettled_ = true;  // an earlier version left every change in the journal
+}
+
+bool Database::Settle() {
+  if (!unsettled_) return true;
+  int logged = 0;
+  int copied = 0;
+  const int status = sqlite3_wal_checkpoint_v2(connection_->file.getHandle(), nullptr,
+                                               SQLITE_CHECKPOINT_PASSIVE, &logged, &copied);
+  if (status != SQLITE_OK) {
+    // Once, rather than at every poll while the disk is full.
+    if (!settle_failed_)
+      Log().warn("cannot copy the journal into {}: {}", file_.string(), sqlite3_errstr(status));
+    settle_failed_ = true;
+    return false;
+  }
+  settle_failed_ = false;
+  unsettled_ = logged != copied;
+  return !unsettled_;
+}
 
 void Database::RunScript(Sql statements) {
   Guarded(connection_->file, [&] { return connection_->file.exec(statements.text); });
@@ -193,7 +249,7 @@ std::int64_t Database::Number(Sql sql, Parameters parameters) {
   return number;
 }
 
-Transaction::Transaction(Database& database, Mode mode) : database_(database) {
+Transaction::Transaction(Database& database, Mode mode) : database_(database), mode_(mode) {
   database_.Run(mode == Mode::Write ? Sql("BEGIN IMMEDIATE") : Sql("BEGIN"));
 }
 
@@ -205,6 +261,7 @@ Transaction::~Transaction() {
 void Transaction::Commit() {
   database_.Run("COMMIT");
   committed_ = true;
+  if (mode_ == Mode::Write) database_.unsettled_ = true;
 }
 
 }  // namespace realm

@@ -7,6 +7,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "realm/value.h"
@@ -24,13 +25,15 @@ struct StorageError : std::runtime_error {
     Full,
     WriteFailed,  // by the disk
     Busy,
+    Folder,  // where a file of the save belongs; `place` names it
     Other,
   };
 
-  explicit StorageError(const std::string& what, Cause why = Cause::Other)
-      : std::runtime_error(what), cause(why) {}
+  explicit StorageError(const std::string& what, Cause why = Cause::Other, std::filesystem::path where = {})
+      : std::runtime_error(what), cause(why), place(std::move(where)) {}
 
   Cause cause;
+  std::filesystem::path place;  // when it is not the file, or its folder
 };
 
 // What a failed system call on the file tells of its cause, by its errno.
@@ -60,12 +63,28 @@ class Record {
 };
 
 // A durable SQLite file. Every operation throws StorageError when the file lets it down.
+//
+// A commit is durable in the journal. Settle then makes the main file hold it by itself, so that a copy of
+// the main file is a backup and a lost or damaged journal costs only what came after. Closing leaves the
+// journal as it is until Adopt: a file that is refused must be left as it was.
 class Database {
  public:
   using Parameters = std::initializer_list<Value>;
 
   explicit Database(const std::filesystem::path& file);
   ~Database();
+
+  const std::filesystem::path& File() const { return file_; }
+  // The journal beside the file, which SQLite reads as part of it.
+  std::filesystem::path Journal() const { return std::filesystem::path(file_) += "-wal"; }
+
+  // The file is accepted: from now on the last connection to close folds the journal into it, and so does the
+  // next Settle.
+  void Adopt();
+  // Copies what the journal holds into the main file, unless it already does. Returns whether it now does;
+  // a connection that is still reading an older state can hold it back until a later call. Never throws:
+  // the commits are safe in the journal meanwhile.
+  bool Settle();
 
   void RunScript(Sql statements);
   // Returns how many rows changed.
@@ -85,7 +104,10 @@ class Database {
  private:
   friend class Transaction;
   struct Connection;
+  std::filesystem::path file_;
   std::unique_ptr<Connection> connection_;
+  bool unsettled_ = false;  // the journal holds commits that the main file lacks
+  bool settle_failed_ = false;
 };
 
 // Rolls back unless it was committed.
@@ -98,10 +120,12 @@ class Transaction {
   Transaction& operator=(const Transaction&) = delete;
   ~Transaction();
 
+  // A write is then left for Settle.
   void Commit();
 
  private:
   Database& database_;
+  Mode mode_;
   bool committed_ = false;
 };
 

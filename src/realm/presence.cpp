@@ -51,6 +51,7 @@ class WholeFileLock {
 
 Presence::Presence(const std::filesystem::path& file)
     : file_(open(file.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR)) {
+  if (file_ < 0 && errno == EISDIR) throw StorageError(LastError(), StorageError::Cause::Folder, file);
   if (file_ < 0) throw LastStorageError();
 }
 

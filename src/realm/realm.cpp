@@ -52,6 +52,8 @@ Reason Explain(Cause cause) {
       return {"存档写不进磁盘。", "请看看磁盘是否已满。", "请看看磁盘是否已满。", true};
     case Cause::Busy:
       return {"存档正被另一个程序占用。", "请稍后再启动游戏。", "请再试一次。"};
+    case Cause::Folder:
+      return {"存档的位置上是一个文件夹。", "请移走它后再启动游戏。", "请移走它后再试。"};
     case Cause::Other:
       break;
   }
@@ -59,15 +61,18 @@ Reason Explain(Cause cause) {
 }
 
 std::string Lines(std::string_view first, std::string_view advice, const Reason& reason,
-                  const std::filesystem::path& file) {
-  const std::string place = (reason.names_folder ? file.parent_path() : file).string();
+                  const std::filesystem::path& file, const std::filesystem::path& in_the_way = {}) {
+  const std::string place = (!in_the_way.empty()   ? in_the_way
+                             : reason.names_folder ? file.parent_path()
+                                                   : file)
+                                .string();
   return advice.empty() ? fmt::format("{}\n{}", first, place)
                         : fmt::format("{}\n{}\n{}", first, advice, place);
 }
 
-std::string Refusal(Cause cause, const std::filesystem::path& file) {
-  const Reason reason = Explain(cause);
-  return Lines(reason.what, reason.before_starting, reason, file);
+std::string Refusal(const StorageError& error, const std::filesystem::path& file) {
+  const Reason reason = Explain(error.cause);
+  return Lines(reason.what, reason.before_starting, reason, file, error.place);
 }
 
 std::string Loss(Cause cause, const std::filesystem::path& file) {
@@ -98,7 +103,7 @@ Realm::Realm(const std::filesystem::path& file, const tables::Tables& tables, Cl
     session_ = std::make_unique<Session>(file, tables, std::move(clock), seed);
   } catch (const StorageError& error) {
     Log().error("cannot open {}: {}", file.string(), error.what());
-    throw OpenError(Refusal(error.cause, file));
+    throw OpenError(Refusal(error, file));
   }
 }
 

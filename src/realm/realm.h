@@ -42,7 +42,8 @@ class Realm {
   std::vector<Message> Handle(std::string_view request, const nlohmann::json& arguments);
 
   // What other players and the passing of time have for this client. Call it a few times a second; it is
-  // cheap when there is nothing.
+  // cheap when there is nothing. It also copies the commits since the last poll into the main file, which
+  // then holds them by itself.
   std::vector<Message> Poll();
 
   // Takes the role offline and forgets the login.

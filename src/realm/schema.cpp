@@ -1,5 +1,7 @@
 #include "realm/schema.h"
 
+#include <filesystem>
+
 #include "realm/database.h"
 
 namespace realm {
@@ -114,6 +116,13 @@ PRAGMA user_version = 1;
 
 bool IsEmpty(Database& db) { return db.Number("SELECT count(*) FROM sqlite_schema") == 0; }
 
+// SQLite reads a journal that it cannot make sense of as empty, and then overwrites it.
+bool HasUnreadJournal(Database& db) {
+  std::error_code missing;
+  const std::uintmax_t size = std::filesystem::file_size(db.Journal(), missing);
+  return !missing && size > 0 && IsEmpty(db);
+}
+
 void Inspect(Database& db) {
   const Transaction reading(db, Transaction::Mode::Read);
   const std::int64_t version = db.Number("PRAGMA user_version");
@@ -121,6 +130,8 @@ void Inspect(Database& db) {
   if (version > kVersion) throw StorageError("written by a newer version of the game", Newer);
   const bool ours = version == kVersion && db.Number("PRAGMA application_id") == kApplicationId;
   if (!ours && !IsEmpty(db)) throw StorageError("not a save of this game", Foreign);
+  // A save whose every change lies in a journal that is damaged: not a new file.
+  if (HasUnreadJournal(db)) throw StorageError("the journal cannot be read", Damaged);
   // The quick check does not compare an index with its table, and a damaged index hides rows from the rules.
   std::string verdict;
   db.SelectOne("PRAGMA integrity_check(1)").value().Read(verdict);
@@ -132,6 +143,7 @@ void Inspect(Database& db) {
 void PrepareSchema(Database& db, const std::function<void()>& populate) {
   Inspect(db);
   db.RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON;");
+  db.Adopt();
   if (!IsEmpty(db)) return;
 
   Transaction transaction(db, Transaction::Mode::Write);

@@ -105,6 +105,8 @@ Outbox Session::Run(const Request& request, std::span<const Value> arguments) {
 }
 
 Outbox Session::Poll() {
+  // Here rather than at each commit, so that a burst of requests waits for the disk once.
+  db_.Settle();
   const Time last_poll = std::exchange(polled_at_, clock_());
   if (login_.account == 0) return {};
   const bool clock_jumped = std::abs(polled_at_ - last_poll) > kClockJump;

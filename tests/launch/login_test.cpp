@@ -1,7 +1,9 @@
 #include <fmt/format.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <map>
 
 #include "core/globals.h"
 #include "core/settings.h"
@@ -103,11 +105,100 @@ TEST_F(Visits, AFailedLoginLeavesTheSavedLoginAlone) {
   }
 }
 
+std::string Contents(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void Empty(const std::filesystem::path& folder) {
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) std::filesystem::remove_all(entry);
+}
+
+// As a disk error or a restored backup without its key leaves it. Start says so and opens the login screen,
+// and the file stays as it is until a login is accepted.
+TEST_F(Visits, ASavedLoginThatCannotBeReadIsToldAndKeptUntilTheNextLogin) {
+  const std::filesystem::path profile = home_ / "profiles/default";
+  const std::map<std::string_view, std::function<void()>> spoilers{
+      {"damaged", [&] { std::fstream(profile / "credentials.sealed").seekp(30) << "flip"; }},
+      {"without its key", [&] { std::filesystem::remove(profile / "credentials.key"); }},
+  };
+  for (const auto& [spoiled, spoil] : spoilers) {
+    SCOPED_TRACE(spoiled);
+    Empty(home_.Path());
+    Game(options_).Do("run steps/new_player.play");
+    spoil();
+    const std::string sealed = Contents(profile / "credentials.sealed");
+    {
+      Game game(options_);
+      game.Do("run steps/login_menu.play");
+      game.Sent();
+      game.Do("tap UILoginMenuStartGameClick\nwait 0.5\nexpect 保存的登录信息无法读取\nexpect-no 账号不存在");
+      EXPECT_TRUE(Game::Shown("ccblogin/UIAccountLogin"));
+      EXPECT_THAT(game.Sent(), IsEmpty());
+      EXPECT_TRUE(Contents(profile / "credentials.sealed") == sealed);
+      game.Do(R"(type 1 traveller
+                 type 2 peachblossom
+                 tap UIAccountLoginFinishBtnClick
+                 tap UILoginMenuStartGameClick)");
+      ExpectEntered(game);
+    }
+    Game game(options_);
+    game.Do("run steps/login_menu.play\ntap UILoginMenuStartGameClick");
+    ExpectEntered(game);
+  }
+}
+
 TEST_F(Visits, TheQihooChannelSignsInThroughItsSheet) {
   options_.channel = "qihoo360";
   const std::string id = VisitTwice("tap UILoginMenuStartGameClick\nwait 4\ntap SandboxLoginConfirmClick");
   EXPECT_THAT(id, MatchesRegex("[0-9a-f]{32}"));
   ExpectInNoFile(id);
+}
+
+// Nothing is saved before the realm answers. A saved user that cannot be read is told once, and the next
+// Start comes in as a new user, whose login then replaces the file.
+TEST_F(Visits, UnderMiguOnlyAnAcceptedLoginIsSaved) {
+  options_.payment = 8;
+  {
+    Game game(options_);
+    OpenHeldMenu(game);
+    game.Do("tap UILoginMenuStartGameClick");
+    EXPECT_THAT(game.Sent(), ElementsAre(StartsWith("CSysNetRegisterGame")));
+    EXPECT_EQ(game::LoadCredential(game::kUserDataAccount), "");
+    EXPECT_EQ(game::LoadCredential("KeyOfMacAddrFromServer"), "");
+  }
+  const std::string first = VisitTwice("tap UILoginMenuStartGameClick");
+
+  const std::filesystem::path sealed = home_ / "profiles/default/credentials.sealed";
+  std::fstream(sealed).seekp(30) << "flip";
+  const std::string spoiled = Contents(sealed);
+  Game game(options_);
+  game.Do("run steps/login_menu.play");
+  game.Sent();
+  game.Do("tap UILoginMenuStartGameClick\nexpect 保存的登录信息无法读取");
+  EXPECT_THAT(game.Sent(), IsEmpty());
+  game.Do("wait 0.5");
+  EXPECT_TRUE(Contents(sealed) == spoiled);
+  game.Do("tap UILoginMenuStartGameClick");
+  EXPECT_THAT(game.Sent(), ElementsAre(StartsWith("CSysNetRegisterGame"), StartsWith("CSysNetLoginGame")));
+  EXPECT_TRUE(Contents(sealed) == spoiled) << "replaced before the login was answered";
+  game.Do("wait 0.5");
+  EXPECT_TRUE(Game::Shown(kRoleScreen));
+  EXPECT_NE(game::gTempAccount, first);
+  EXPECT_EQ(game::LoadCredential("KeyOfMacAddrFromServer"), game::gTempAccount);
+  EXPECT_FALSE(Contents(sealed) == spoiled);
+}
+
+TEST_F(Visits, TheQihooChannelSaysSoOfAnUnreadableLoginAndOpensItsSheet) {
+  options_.channel = "qihoo360";
+  const std::string taps = "tap UILoginMenuStartGameClick\nwait 4\ntap SandboxLoginConfirmClick";
+  const std::string first = VisitTwice(taps);
+  std::fstream(home_ / "profiles/default/credentials.sealed").seekp(30) << "flip";
+  Game game(options_);
+  game.Do("run steps/login_menu.play\ntap UILoginMenuStartGameClick\nexpect 保存的登录信息无法读取");
+  game.Do("wait 4\ntap SandboxLoginConfirmClick\nwait 0.5");
+  EXPECT_TRUE(Game::Shown(kRoleScreen));
+  EXPECT_NE(game::gTempAccount, first);
 }
 
 TEST_F(Visits, UnderMiguEachProfileIsItsOwnUser) {

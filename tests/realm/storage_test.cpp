@@ -1,4 +1,6 @@
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <sched.h>
+#include <sqlite3.h>
 #include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -78,7 +80,8 @@ TEST_F(Opening, AFileThatIsNotOursIsNamedAndLeftAlone) {
   };
   for (const auto& [spoil, reason] : spoilers) {
     SCOPED_TRACE(reason);
-    std::filesystem::remove(file);
+    for (const char* made : {"", "-wal", "-shm"})
+      std::filesystem::remove(std::filesystem::path(file) += made);
     spoil();
     const std::string before = Contents(file);
     EXPECT_THAT([&] { Connect(); }, testing::ThrowsMessage<OpenError>(testing::AllOf(
@@ -86,6 +89,141 @@ TEST_F(Opening, AFileThatIsNotOursIsNamedAndLeftAlone) {
                                         testing::Not(testing::ContainsRegex("[a-z]{4} [a-z]{4}")))));
     EXPECT_TRUE(Contents(file) == before);
   }
+}
+
+// Leaves the files as a killed process leaves them, so long as `work` closes nothing.
+void InAProcessThatIsKilled(const std::function<void()>& work) {
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    work();
+    std::_Exit(EXIT_SUCCESS);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+}
+
+// A file whose every change lies in its journal, as an earlier version left them; its main file holds no
+// table.
+void JournalOnly(const std::filesystem::path& file) {
+  SQLite::Database db(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+  sqlite3_db_config(db.getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  db.exec("PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0");
+  db.exec("CREATE TABLE accounts (name); INSERT INTO accounts VALUES ('Alice')");
+}
+
+void Resize(const std::filesystem::path& file, std::uintmax_t size) {
+  std::filesystem::resize_file(file, size);
+}
+
+TEST_F(Opening, ARefusedSaveKeepsItsJournal) {
+  const std::filesystem::path journal = std::filesystem::path(file) += "-wal";
+  struct Spoiler {
+    std::function<void()> spoil;
+    std::string_view reason;
+  };
+  const std::vector<Spoiler> spoilers{
+      {[&] {
+         InAProcessThatIsKilled([&] {
+           Connect().release()->Join("Alice");
+           Database(file).RunScript("PRAGMA user_version = 2");
+         });
+       },
+       "存档来自更新版本的游戏"},
+      {[&] {
+         InAProcessThatIsKilled([&] {
+           Client* client = Connect().release();
+           client->Join("Alice");
+           client->Poll();
+           DamageTheAccountsIndex(file);
+           client->Send("CSysNetBuy", {222});
+         });
+       },
+       "存档已损坏"},
+      {[&] {
+         JournalOnly(file);
+         std::fstream(journal).seekp(0) << "flip";
+       },
+       "存档已损坏"},
+      {[&] {
+         JournalOnly(file);
+         std::filesystem::remove(file);
+       },
+       "存档已损坏"},
+      {[&] {
+         JournalOnly(file);
+         Resize(journal, 1000);  // within its first page
+       },
+       "存档已损坏"},
+  };
+  for (const auto& [spoil, reason] : spoilers) {
+    SCOPED_TRACE(reason);
+    for (const char* made : {"", "-wal", "-shm"})
+      std::filesystem::remove(std::filesystem::path(file) += made);
+    spoil();
+    const std::string before = Contents(file);
+    const std::string journal_before = Contents(journal);
+    ASSERT_THAT(journal_before, Not(IsEmpty()));
+    EXPECT_THAT([&] { Connect(); }, testing::ThrowsMessage<OpenError>(testing::HasSubstr(reason)));
+    EXPECT_TRUE(Contents(file) == before);
+    EXPECT_TRUE(Contents(journal) == journal_before);
+  }
+}
+
+TEST_F(Opening, AFolderWhereAFileOfTheSaveBelongsIsNamed) {
+  for (const char* suffix : {"", "-wal", "-shm", "-online"}) {
+    const std::filesystem::path folder_in_the_way = std::filesystem::path(file) += suffix;
+    SCOPED_TRACE(folder_in_the_way);
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder_in_the_way);
+    EXPECT_THAT([&] { Connect(); }, testing::ThrowsMessage<OpenError>(
+                                        testing::AllOf(testing::HasSubstr("存档的位置上是一个文件夹"),
+                                                       testing::EndsWith(folder_in_the_way.string()))));
+  }
+}
+
+// As a backup or a sync tool would copy it, while the game runs. The game polls a few times a second.
+TEST_F(Opening, TheMainFileAloneHoldsEveryCommit) {
+  const std::filesystem::path copy = folder / "copy.db";
+  const auto copied = [&] {
+    std::filesystem::copy_file(file, copy, std::filesystem::copy_options::overwrite_existing);
+    const auto client = std::make_unique<Client>(copy, now);
+    client->LogIn("Alice");
+    client->Enter();
+    return client->Count(kIron);
+  };
+  const auto me = Connect();
+  me->Join("Alice");
+  ASSERT_EQ(me->Send("CSysNetBuy", {222}), kOk);
+  me->Poll();
+  EXPECT_EQ(copied(), 1);
+
+  {
+    // Another window in the middle of reading holds the main file back, until the next poll after it is done.
+    Database other(file);
+    const Transaction reading(other, Transaction::Mode::Read);
+    other.Number("SELECT count(*) FROM roles");
+    ASSERT_EQ(me->Send("CSysNetBuy", {222}), kOk);
+    me->Poll();
+  }
+  me->Poll();
+  EXPECT_EQ(copied(), 2);
+}
+
+// An earlier version left every change in the journal until the game was closed, and a killed game left them
+// there for good.
+TEST_F(Opening, AJournalThatHoldsASaveIsCopiedIntoItsFileAtTheFirstPoll) {
+  InAProcessThatIsKilled([&] { Connect().release()->Join("Alice"); });
+  ASSERT_GT(std::filesystem::file_size(std::filesystem::path(file) += "-wal"), 0);
+  const auto me = Connect();
+  me->Poll();
+
+  const std::filesystem::path copy = folder / "copy.db";
+  std::filesystem::copy_file(file, copy);
+  Client restored(copy, now);
+  EXPECT_EQ(restored.LogIn("Alice"), kOk);
+  EXPECT_EQ(restored.Enter(), kOk);
 }
 
 TEST_F(Opening, WindowsThatStartTogetherShareOneNewFile) {
@@ -158,7 +296,11 @@ TEST_F(Opening, ADiskThatFillsUpIsNamedAndTheGameGoesOnOnceThereIsRoom) {
     const std::filesystem::path filler = disk / "filler";
     for (std::ofstream out(filler, std::ios::binary); out << std::string(4096, 'x');) {
     }
-    EXPECT_EQ(me.Send("CSysNetBuy", {222}), 0);
+    // What fits where the journal has room already is stored, so the chat goes on until a line does not fit.
+    constexpr int kLongestTalk = 10'000;
+    for (int line = 0; line < kLongestTalk && me.Arguments(kUnsavedMessage).is_null(); ++line) {
+      me.Send("CSysNetSendChatMessage", {8, "", std::string(100, 'x')});
+    }
     EXPECT_THAT(me, SaysUnsaved("磁盘已满"));
     EXPECT_THAT(me, SaysUnsaved(disk.string()));
     std::filesystem::remove(filler);

@@ -9,6 +9,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <fstream>
+#include <functional>
 #include <map>
 #include <thread>
 
@@ -125,6 +127,38 @@ TEST(Durability, AKilledGameLosesNoAnsweredPurchaseAndHalfAppliesNone) {
   munmap(shared, sizeof(Witness));
 }
 
+// A moment after a new player came in the game is killed, and its journal is then lost or damaged, as a
+// backup of realm.db alone or a cleaner of what looks temporary leaves it. Nothing is lost.
+TEST(Durability, AKilledGameNeedsNoJournalToComeBack) {
+  const std::map<std::string_view, std::function<void(const fs::path&)>> losses{
+      {"lost", [](const fs::path& journal) { fs::remove(journal); }},
+      {"its header flipped", [](const fs::path& journal) { std::fstream(journal).seekp(0) << "flip"; }},
+      {"torn", [](const fs::path& journal) { fs::resize_file(journal, fs::file_size(journal) / 2); }},
+  };
+  for (const auto& [loss, spoil] : losses) {
+    SCOPED_TRACE(loss);
+    const playtest::TempFolder home;
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      Game game({.home = home.Path()});
+      game.Do("run steps/new_player.play\nwait 1");
+      kill(getpid(), SIGKILL);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the game ended by itself";
+    const fs::path journal = home / "realm.db-wal";
+    ASSERT_GT(fs::file_size(journal), 0);
+    spoil(journal);
+
+    Game game({.home = home.Path()});
+    game.Do(kLogInAgain);
+    game.Do("expect-no 账号不存在");
+    EXPECT_THAT(game.Sent(), testing::Contains("CSysNetGoods()")) << "not back in the game";
+  }
+}
+
 auto Possessions() {
   return std::tuple(game::SysGetMySelfGold(), game::SysGetMySelfGems(), native::CSysGetGoods());
 }
@@ -216,6 +250,20 @@ TEST(Durability, AReadOnlySaveIsNamedToThePlayer) {
     const ReadOnly unwritable(home / read_only);
     Game game({.home = home.Path()});
     game.Do(fmt::format("wait 1\nexpect 无法打开存档\nexpect {}\nexpect {}", reason, home.Path().string()));
+    game.Do("tap SystemMessageBoxClick");
+    EXPECT_THAT(game.Sent("CSysNetLogin"), testing::IsEmpty());
+  }
+}
+
+TEST(Durability, AFolderInTheSavesPlaceIsNamedToThePlayer) {
+  for (const std::string_view in_the_way : {"realm.db", "realm.db-shm"}) {
+    SCOPED_TRACE(in_the_way);
+    const playtest::TempFolder home;
+    if (in_the_way != "realm.db") Game({.home = home.Path()}).Do("run steps/new_player.play");
+    fs::create_directory(home / in_the_way);
+    Game game({.home = home.Path()});
+    game.Do(fmt::format("wait 1\nexpect 无法打开存档\nexpect 存档的位置上是一个文件夹\nexpect {}",
+                        (home / in_the_way).string()));
     game.Do("tap SystemMessageBoxClick");
     EXPECT_THAT(game.Sent("CSysNetLogin"), testing::IsEmpty());
   }

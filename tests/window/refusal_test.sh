@@ -1,20 +1,30 @@
 #!/bin/bash
-# Without a display, or with a bad option, the game says why in one line and fails.
+# Without a display, or with a bad option, the game says why in one line and fails: a bad option with status 2.
 source "$(dirname "$0")/desktop.sh"
 game=$1
 
-# refuses WORDS OPTION...
+# refuses STATUS WORDS OPTION..., in the home $home
+home=$scratch/home
 refuses() {
-  if env -u DISPLAY "$game" --home "$scratch/home" "${@:2}" >"$scratch/output" 2>&1; then fail "success with: ${*:2}"; fi
-  [[ $(wc -l <"$scratch/output") == 1 ]] || fail "not one line with: ${*:2}"
-  grep -qF -e "$1" "$scratch/output" || fail "no mention of: $1"
+  local status=0
+  env -u DISPLAY "$game" --home "$home" "${@:3}" >"$scratch/output" 2>&1 || status=$?
+  [[ $status == "$1" ]] || fail "status $status, not $1, with: ${*:3}"
+  [[ $(wc -l <"$scratch/output") == 1 ]] || fail "not one line with: ${*:3}"
+  grep -qF -e "$2" "$scratch/output" || fail "no mention of: $2"
 }
 
-refuses "no display"
-refuses --colour --colour
-refuses --payment --payment 9
-refuses --profile --profile ../other
-refuses "must name a folder" --home ''
-refuses "is not a folder" --home "$0"
-refuses "is not a folder" --home "$0/home"
+refuses 1 "no display"
+refuses 2 --colour --colour
+refuses 2 --payment --payment 9
+refuses 2 --profile --profile ../other
+refuses 2 "must name a folder" --home ''
+refuses 2 "is not a folder" --home "$0"
+refuses 2 "is not a folder" --home "$0/home"
 [[ ! -e $scratch/home ]] || fail "it made its home all the same"
+
+# A file where the profiles belong, as in a home that an earlier run made.
+home=$scratch/played
+mkdir "$home"
+touch "$home/profiles"
+refuses 2 "--profile: $home/profiles is not a folder"
+refuses 2 "--profile: $home/profiles is not a folder" --profile second

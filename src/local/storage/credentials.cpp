@@ -16,6 +16,7 @@ Credentials::Credentials(const std::filesystem::path& folder, std::unique_ptr<Ke
   try {
     in_file_ = file_.Read();
   } catch (const std::exception& error) {
+    unreadable_ = true;
     engine::log::Warning("cannot read the saved credentials: {}", error.what());
   }
   if (!keyring_) return;
@@ -38,6 +39,11 @@ void Credentials::Set(std::string_view key, std::string_view value) {
   in_file_.insert_or_assign(std::string(key), value);
   SaveFile();
   changed_.notify_all();
+}
+
+bool Credentials::Unreadable() const {
+  const std::scoped_lock lock(mutex_);
+  return unreadable_;
 }
 
 bool Credentials::LoadKeyring(const std::stop_token& stop) {
@@ -68,9 +74,10 @@ bool Credentials::MoveOneToKeyring(const std::stop_token& stop) {
   return true;
 }
 
-void Credentials::SaveFile() const {
+void Credentials::SaveFile() {
   try {
     file_.Write(in_file_);
+    unreadable_ = false;
   } catch (const std::exception& error) {
     engine::log::Warning("cannot save the credentials: {}", error.what());
   }

@@ -24,21 +24,23 @@ class Credentials final : public native::Storage {
 
   std::string Get(std::string_view key) override;
   void Set(std::string_view key, std::string_view value) override;
+  bool Unreadable() const override;
 
  private:
   bool LoadKeyring(const std::stop_token& stop);
   bool MoveOneToKeyring(const std::stop_token& stop);
-  void SaveFile() const;
+  void SaveFile();
 
   SealedFile file_;
   std::unique_ptr<Keyring> keyring_;
   std::chrono::steady_clock::time_point deadline_;
 
-  std::mutex mutex_;
+  mutable std::mutex mutex_;
   std::condition_variable_any changed_;
   Entries in_file_;
   Entries in_keyring_;
   bool loading_;
+  bool unreadable_ = false;  // the file, until it is replaced
 
   std::jthread mover_;  // last, so that it has ended before anything it uses is destroyed
 };
