@@ -25,6 +25,10 @@ std::string Contents(const std::filesystem::path& file) {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
+void RemoveTheSave(const std::filesystem::path& file) {
+  for (const char* made : {"", "-wal", "-shm"}) std::filesystem::remove(std::filesystem::path(file) += made);
+}
+
 std::string Check(Database& db, Sql pragma) {
   std::string verdict;
   db.SelectOne(pragma).value().Read(verdict);
@@ -80,8 +84,7 @@ TEST_F(Opening, AFileThatIsNotOursIsNamedAndLeftAlone) {
   };
   for (const auto& [spoil, reason] : spoilers) {
     SCOPED_TRACE(reason);
-    for (const char* made : {"", "-wal", "-shm"})
-      std::filesystem::remove(std::filesystem::path(file) += made);
+    RemoveTheSave(file);
     spoil();
     const std::string before = Contents(file);
     EXPECT_THAT([&] { Connect(); }, testing::ThrowsMessage<OpenError>(testing::AllOf(
@@ -159,8 +162,7 @@ TEST_F(Opening, ARefusedSaveKeepsItsJournal) {
   };
   for (const auto& [spoil, reason] : spoilers) {
     SCOPED_TRACE(reason);
-    for (const char* made : {"", "-wal", "-shm"})
-      std::filesystem::remove(std::filesystem::path(file) += made);
+    RemoveTheSave(file);
     spoil();
     const std::string before = Contents(file);
     const std::string journal_before = Contents(journal);
