@@ -60,9 +60,10 @@ int Run(int argc, char** argv) {
   } catch (const CLI::Success& help) {
     return command.exit(help);
   }
-  // Nothing could be saved in a profile under a file, and the game would not know it.
+  // Nothing could be saved in a profile under a file, and the game would not know it. This also holds the
+  // default home, which no option checked.
   if (const std::string problem = local::CheckHome(local::ProfileFolder(options)); !problem.empty()) {
-    fmt::print(stderr, "kestrune: --profile: {}\n", problem);
+    fmt::print(stderr, "kestrune: {}\n", problem);
     return kUsageError;
   }
   Play(options);

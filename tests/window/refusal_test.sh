@@ -26,5 +26,12 @@ refuses 2 "is not a folder" --home "$0/home"
 home=$scratch/played
 mkdir "$home"
 touch "$home/profiles"
-refuses 2 "--profile: $home/profiles is not a folder"
-refuses 2 "--profile: $home/profiles is not a folder" --profile second
+refuses 2 "$home/profiles is not a folder"
+refuses 2 "$home/profiles is not a folder" --profile second
+
+# The default home, where no option names it.
+touch "$scratch/kestrune"
+status=0
+env -u DISPLAY XDG_DATA_HOME="$scratch" "$game" >"$scratch/output" 2>&1 || status=$?
+[[ $status == 2 ]] || fail "status $status, not 2, with a default home that is a file"
+grep -qF "$scratch/kestrune is not a folder" "$scratch/output" || fail "no mention of the default home"
