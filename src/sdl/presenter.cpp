@@ -1,6 +1,7 @@
 #include "sdl/presenter.h"
 
 #include <SDL_syswm.h>
+#include <X11/Xlib.h>
 
 #include <cstring>
 
@@ -32,19 +33,64 @@ Function Find(const char* name) {
   return reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
 }
 
+// While a window is resized, the driver can put parts of a buffer that has the old size; the server refuses
+// them, and Xlib's own handler would end the program. For as long as it lives, this takes the errors of the
+// requests made since it began, and leaves the rest to the handler before it.
+class Refusals {
+ public:
+  explicit Refusals(Display* display)
+      : display_(display), first_(NextRequest(display)), earlier_(XSetErrorHandler(Note)) {
+    current = this;
+  }
+  Refusals(const Refusals&) = delete;
+  Refusals& operator=(const Refusals&) = delete;
+  ~Refusals() {
+    current = nullptr;
+    XSetErrorHandler(earlier_);
+  }
+
+  // Waits for the server's answers.
+  bool Any() {
+    XSync(display_, False);
+    return refused_;
+  }
+
+ private:
+  static int Note(Display* display, XErrorEvent* error) {
+    if (current == nullptr) return 0;
+    if (error->serial < current->first_) return current->earlier_ ? current->earlier_(display, error) : 0;
+    current->refused_ = true;
+    return 0;
+  }
+
+  static inline Refusals* current = nullptr;
+  Display* display_;
+  unsigned long first_;
+  XErrorHandler earlier_;
+  bool refused_ = false;
+};
+
 class GlxPresenter final : public Presenter {
  public:
   GlxPresenter(SDL_Renderer* renderer, Display* display, ::Window window, CopySubBuffer copy)
       : renderer_(renderer), display_(display), window_(window), copy_(copy) {}
 
-  void Show(std::span<const SDL_Rect> parts) override {
+  bool Show(std::span<const SDL_Rect> parts) override {
     SDL_RenderFlush(renderer_);
     int height = 0;
     SDL_GetRendererOutputSize(renderer_, nullptr, &height);
+    Refusals refusals(display_);
     // GLX counts rows from the bottom.
     for (const SDL_Rect& part : Gathered(parts, kMostParts)) {
       copy_(display_, window_, part.x, height - part.y - part.h, part.w, part.h);
     }
+    return !refusals.Any();
+  }
+
+  bool ShowWhole() override {
+    Refusals refusals(display_);
+    SDL_RenderPresent(renderer_);
+    return !refusals.Any();
   }
 
  private:

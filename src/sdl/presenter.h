@@ -15,8 +15,12 @@ class Presenter {
   // Null where the window cannot show parts, or where a graphics card draws.
   static std::unique_ptr<Presenter> For(SDL_Renderer* renderer);
 
-  // In pixels from the window's top left, inside the window.
-  virtual void Show(std::span<const SDL_Rect> parts) = 0;
+  // In pixels from the window's top left, inside the window as it was drawn for. False where the window
+  // would not take them: its size has changed since the driver last looked, and it still draws for the old
+  // one.
+  virtual bool Show(std::span<const SDL_Rect> parts) = 0;
+  // All of it, which also makes the driver look at the window's size again. False as above.
+  virtual bool ShowWhole() = 0;
 };
 
 }  // namespace sdl
