@@ -33,42 +33,36 @@ Function Find(const char* name) {
   return reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
 }
 
-// While a window is resized, the driver can put parts of a buffer that has the old size; the server refuses
-// them, and Xlib's own handler would end the program. For as long as it lives, this takes the errors of the
-// requests made since it began, and leaves the rest to the handler before it.
-class Refusals {
- public:
-  explicit Refusals(Display* display)
-      : display_(display), first_(NextRequest(display)), earlier_(XSetErrorHandler(Note)) {
-    current = this;
-  }
-  Refusals(const Refusals&) = delete;
-  Refusals& operator=(const Refusals&) = delete;
-  ~Refusals() {
-    current = nullptr;
-    XSetErrorHandler(earlier_);
-  }
-
-  // Waits for the server's answers.
-  bool Any() {
-    XSync(display_, False);
-    return refused_;
-  }
-
- private:
-  static int Note(Display* display, XErrorEvent* error) {
-    if (current == nullptr) return 0;
-    if (error->serial < current->first_) return current->earlier_ ? current->earlier_(display, error) : 0;
-    current->refused_ = true;
-    return 0;
-  }
-
-  static inline Refusals* current = nullptr;
-  Display* display_;
-  unsigned long first_;
-  XErrorHandler earlier_;
-  bool refused_ = false;
+struct Refusals {
+  unsigned long first_request = 0;
+  XErrorHandler earlier = nullptr;
+  bool any = false;
 };
+Refusals* refusals = nullptr;
+
+int NoteRefusal(Display* display, XErrorEvent* error) {
+  if (refusals == nullptr) return 0;
+  if (error->serial < refusals->first_request) {
+    return refusals->earlier != nullptr ? refusals->earlier(display, error) : 0;
+  }
+  refusals->any = true;
+  return 0;
+}
+
+// While a window is resized, the driver can put parts of a buffer that has the old size; the server refuses
+// them, and Xlib's own handler would end the program. This takes the errors of the requests that `show`
+// makes, and leaves the rest to the handler before.
+template <class Requests>
+bool Refused(Display* display, Requests show) {
+  Refusals here{.first_request = NextRequest(display)};
+  refusals = &here;
+  here.earlier = XSetErrorHandler(NoteRefusal);
+  show();
+  XSync(display, False);
+  XSetErrorHandler(here.earlier);
+  refusals = nullptr;
+  return here.any;
+}
 
 class GlxPresenter final : public Presenter {
  public:
@@ -79,18 +73,17 @@ class GlxPresenter final : public Presenter {
     SDL_RenderFlush(renderer_);
     int height = 0;
     SDL_GetRendererOutputSize(renderer_, nullptr, &height);
-    Refusals refusals(display_);
-    // GLX counts rows from the bottom.
-    for (const SDL_Rect& part : Gathered(parts, kMostParts)) {
-      copy_(display_, window_, part.x, height - part.y - part.h, part.w, part.h);
-    }
-    return !refusals.Any();
+    return !Refused(display_, [&] {
+      // GLX counts rows from the bottom.
+      for (const SDL_Rect& part : Gathered(parts, kMostParts)) {
+        copy_(display_, window_, part.x, height - part.y - part.h, part.w, part.h);
+      }
+    });
   }
 
-  bool ShowWhole() override {
-    Refusals refusals(display_);
-    SDL_RenderPresent(renderer_);
-    return !refusals.Any();
+  // Whatever the server refuses here, the frame after it is painted whole anyway.
+  void ShowWhole() override {
+    Refused(display_, [this] { SDL_RenderPresent(renderer_); });
   }
 
  private:

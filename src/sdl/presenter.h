@@ -16,11 +16,10 @@ class Presenter {
   static std::unique_ptr<Presenter> For(SDL_Renderer* renderer);
 
   // In pixels from the window's top left, inside the window as it was drawn for. False where the window
-  // would not take them: its size has changed since the driver last looked, and it still draws for the old
-  // one.
+  // refused them: it changed size after the driver last looked at it, and the driver drew for the other size.
   virtual bool Show(std::span<const SDL_Rect> parts) = 0;
-  // All of it, which also makes the driver look at the window's size again. False as above.
-  virtual bool ShowWhole() = 0;
+  // All of it, which also makes the driver look at the window's size again.
+  virtual void ShowWhole() = 0;
 };
 
 }  // namespace sdl

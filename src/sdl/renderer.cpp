@@ -49,9 +49,7 @@ Renderer::Renderer(SDL_Window* window, Font& font)
 void Renderer::Draw(const engine::DrawList& list) {
   const SDL_Point size = OutputSize();
   // Showing parts leaves the driver's buffer at its old size; showing it all makes the driver look again.
-  // Between two frames the window may have changed size and changed back, so a size alike is no proof.
-  if (presenter_ && (show_whole_ || size.x != size_.x || size.y != size_.y)) presenter_->ShowWhole();
-  show_whole_ = false;
+  if (presenter_ && (size.x != size_.x || size.y != size_.y)) presenter_->ShowWhole();
   size_ = size;
   viewport_ = Viewport(size.x, size.y);
   textures_.BeginFrame(list);
@@ -71,13 +69,8 @@ bool Renderer::Present() {
     return true;
   }
   if (presenter_->Show(canvas_.Changes())) return true;
-  Forget();
-  return false;
-}
-
-void Renderer::Forget() {
   canvas_.Forget();
-  show_whole_ = true;
+  return false;
 }
 
 Picture Renderer::ReadPixels() const {

@@ -29,8 +29,8 @@ class Renderer {
   // False where the window did not take the frame: it had been resized since the frame began. The next one
   // then paints and shows it whole.
   bool Present();
-  // The window has lost its picture, or changed size: the next frame paints and shows it whole.
-  void Forget();
+  // The window has lost its picture: the next frame paints and shows it whole.
+  void Forget() { canvas_.Forget(); }
   // What has been drawn and not yet presented.
   Picture ReadPixels() const;
   int PaintedPixels() const { return canvas_.PaintedPixels(); }
@@ -51,7 +51,6 @@ class Renderer {
   Viewport viewport_{1, 1};
   Canvas canvas_;
   std::unique_ptr<Presenter> presenter_;
-  bool show_whole_ = false;
   TextureCache textures_;
   TextPainter text_;
   StencilOutlines stencils_;

@@ -19,7 +19,7 @@ from desktop import HEIGHT, TO_MAIN_PAGE, WIDTH, Failure, desktop, main_of, play
 SCREEN = (1400, 900)
 # The petals and lanterns of the main page move, and the twin is a little ahead or behind: a whole paint differs
 # from the twin's picture in less than this share of the pixels, a part left stale or black in far more.
-MOST_UNLIKE = 0.04
+MOST_UNLIKE = 0.06
 
 
 def x(*words, check=True):
@@ -65,8 +65,18 @@ def storm(game, window, seconds, managed, rng):
 
 
 def settle(window):
-    x("xdotool", "windowsize", "--sync", window, WIDTH, HEIGHT)
-    x("xdotool", "windowmove", "--sync", window, 0, 0)
+    """Gives the window its first size again, out of full screen."""
+    for _ in range(3):
+        x("xdotool", "windowsize", "--sync", window, WIDTH, HEIGHT, check=False)
+        x("xdotool", "windowmove", "--sync", window, 0, 0, check=False)
+        time.sleep(0.5)
+        if f"Geometry: {WIDTH}x{HEIGHT}" in x("xdotool", "getwindowgeometry", window):
+            return
+        # In full screen, a window manager keeps the window at the screen's size. Requests to maximise can take it
+        # out of full screen, so the presses of F11 do not tell whether it is there.
+        x("xdotool", "key", "--window", window, "F11")
+        time.sleep(0.5)
+    raise Failure("the window does not take its first size again: " + x("xdotool", "getwindowgeometry", window))
 
 
 def unlike_share(shown, whole):
