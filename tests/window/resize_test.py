@@ -4,7 +4,9 @@ hundreds of times at random moments: first on a bare X server, then under a wind
 and once the window has its size again, it shows what a whole paint shows.
 
 usage: resize_test.py BUILD_FOLDER SECONDS_OF_EACH_STORM [FOLDER_TO_KEEP_THE_PICTURES_IN]
+KESTRUNE_SEED picks the storm again, though not its timing.
 """
+import os
 import pathlib
 import random
 import shutil
@@ -17,8 +19,8 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools"))
 from desktop import HEIGHT, TO_MAIN_PAGE, WIDTH, Failure, desktop, main_of, play, running, wait_until  # noqa: E402
 
 SCREEN = (1400, 900)
-# The petals and lanterns of the main page move, and the twin is a little ahead or behind: a whole paint differs
-# from the twin's picture in less than this share of the pixels, a part left stale or black in far more.
+# The petals and sparks of the main page move, and the twin is a little ahead or behind: a whole paint differs
+# from the twin's picture in 1% to 3.5% of the pixels, a part left stale or black in far more.
 MOST_UNLIKE = 0.06
 
 
@@ -91,10 +93,9 @@ def unlike_share(shown, whole):
 
 def run(build, seconds, keep=None):
     build = pathlib.Path(build).resolve()
-    rng = random.Random()
-    seed = rng.randrange(2**32)
-    rng.seed(seed)
-    print(f"seed {seed}")
+    seed = int(os.environ.get("KESTRUNE_SEED", random.randrange(2**32)))
+    rng = random.Random(seed)
+    print(f"KESTRUNE_SEED={seed}")
     with tempfile.TemporaryDirectory() as folder, desktop(build, pathlib.Path(folder), *SCREEN) as (screen, twin):
         scratch = pathlib.Path(folder)
         with running([build / "kestrune", "--home", scratch / "home"]) as game:
