@@ -74,11 +74,11 @@ void Display::ToggleFullScreen() {
   PlaceOnX11(window, is_full ? back : screen);
 }
 
-void Display::Show(const engine::DrawList& frame) {
+bool Display::Show(const engine::DrawList& frame) {
   if (!revealed_) SDL_ShowWindow(window_.get());
   revealed_ = true;
   renderer_.Draw(frame);
-  renderer_.Present();
+  return renderer_.Present();
 }
 
 }  // namespace sdl

@@ -28,7 +28,8 @@ class Display {
 
   void SetIcon(const std::filesystem::path& png);
   void ToggleFullScreen();
-  void Show(const engine::DrawList& frame);
+  // False where the window did not take the frame.
+  bool Show(const engine::DrawList& frame);
 
  private:
   Subsystem video_;

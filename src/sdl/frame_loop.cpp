@@ -43,8 +43,7 @@ bool FrameLoop::RunFrame() {
 void FrameLoop::Draw() {
   if (display_.IsMinimised() || !(window_is_stale_ || stage_.NeedsDraw())) return;
   if (window_is_stale_) display_.GetRenderer().Forget();
-  display_.Show(stage_.Draw());
-  window_is_stale_ = false;
+  window_is_stale_ = !display_.Show(stage_.Draw());
 }
 
 FrameLoop::Clock::duration FrameLoop::FramePeriod() const {

@@ -1,6 +1,7 @@
 #include "sdl/presenter.h"
 
 #include <SDL_syswm.h>
+#include <X11/Xlib.h>
 
 #include <cstring>
 
@@ -32,19 +33,57 @@ Function Find(const char* name) {
   return reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
 }
 
+struct Refusals {
+  unsigned long first_request = 0;
+  XErrorHandler earlier = nullptr;
+  bool any = false;
+};
+Refusals* refusals = nullptr;
+
+int NoteRefusal(Display* display, XErrorEvent* error) {
+  if (refusals == nullptr) return 0;
+  if (error->serial < refusals->first_request) {
+    return refusals->earlier != nullptr ? refusals->earlier(display, error) : 0;
+  }
+  refusals->any = true;
+  return 0;
+}
+
+// While a window is resized, the driver can put parts of a buffer that has the old size; the server refuses
+// them, and Xlib's own handler would end the program. This takes the errors of the requests that `show`
+// makes, and leaves the rest to the handler before.
+template <class Requests>
+bool Refused(Display* display, Requests show) {
+  Refusals here{.first_request = NextRequest(display)};
+  refusals = &here;
+  here.earlier = XSetErrorHandler(NoteRefusal);
+  show();
+  XSync(display, False);
+  XSetErrorHandler(here.earlier);
+  refusals = nullptr;
+  return here.any;
+}
+
 class GlxPresenter final : public Presenter {
  public:
   GlxPresenter(SDL_Renderer* renderer, Display* display, ::Window window, CopySubBuffer copy)
       : renderer_(renderer), display_(display), window_(window), copy_(copy) {}
 
-  void Show(std::span<const SDL_Rect> parts) override {
+  bool Show(std::span<const SDL_Rect> parts) override {
     SDL_RenderFlush(renderer_);
     int height = 0;
     SDL_GetRendererOutputSize(renderer_, nullptr, &height);
-    // GLX counts rows from the bottom.
-    for (const SDL_Rect& part : Gathered(parts, kMostParts)) {
-      copy_(display_, window_, part.x, height - part.y - part.h, part.w, part.h);
-    }
+    return !Refused(display_, [&] {
+      // GLX counts rows from the bottom.
+      for (const SDL_Rect& part : Gathered(parts, kMostParts)) {
+        copy_(display_, window_, part.x, height - part.y - part.h, part.w, part.h);
+      }
+    });
+  }
+
+  // Whatever the server refuses here, the frame after it is painted whole anyway.
+  void ShowWhole() override {
+    Refused(display_, [this] { SDL_RenderPresent(renderer_); });
   }
 
  private:

@@ -15,8 +15,11 @@ class Presenter {
   // Null where the window cannot show parts, or where a graphics card draws.
   static std::unique_ptr<Presenter> For(SDL_Renderer* renderer);
 
-  // In pixels from the window's top left, inside the window.
-  virtual void Show(std::span<const SDL_Rect> parts) = 0;
+  // In pixels from the window's top left, inside the window as it was drawn for. False where the window
+  // refused them: it changed size after the driver last looked at it, and the driver drew for the other size.
+  virtual bool Show(std::span<const SDL_Rect> parts) = 0;
+  // All of it, which also makes the driver look at the window's size again.
+  virtual void ShowWhole() = 0;
 };
 
 }  // namespace sdl

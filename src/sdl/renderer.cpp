@@ -49,7 +49,7 @@ Renderer::Renderer(SDL_Window* window, Font& font)
 void Renderer::Draw(const engine::DrawList& list) {
   const SDL_Point size = OutputSize();
   // Showing parts leaves the driver's buffer at its old size; showing it all makes the driver look again.
-  if (presenter_ && (size.x != size_.x || size.y != size_.y)) SDL_RenderPresent(renderer_.get());
+  if (presenter_ && (size.x != size_.x || size.y != size_.y)) presenter_->ShowWhole();
   size_ = size;
   viewport_ = Viewport(size.x, size.y);
   textures_.BeginFrame(list);
@@ -63,9 +63,14 @@ void Renderer::Draw(const engine::DrawList& list) {
 
 void Renderer::PreferVSync() { SDL_RenderSetVSync(renderer_.get(), 1); }
 
-void Renderer::Present() {
-  if (presenter_) return presenter_->Show(canvas_.Changes());
-  SDL_RenderPresent(renderer_.get());
+bool Renderer::Present() {
+  if (!presenter_) {
+    SDL_RenderPresent(renderer_.get());
+    return true;
+  }
+  if (presenter_->Show(canvas_.Changes())) return true;
+  canvas_.Forget();
+  return false;
 }
 
 Picture Renderer::ReadPixels() const {

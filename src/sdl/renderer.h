@@ -26,7 +26,9 @@ class Renderer {
   TextureCache& Textures() { return textures_; }
   // Where the driver offers it, `Present` then waits for the display.
   void PreferVSync();
-  void Present();
+  // False where the window did not take the frame: it had been resized since the frame began. The next one
+  // then paints and shows it whole.
+  bool Present();
   // The window has lost its picture: the next frame paints and shows it whole.
   void Forget() { canvas_.Forget(); }
   // What has been drawn and not yet presented.

@@ -1,0 +1,178 @@
+// Without a graphics card, Mesa draws on the processor, and the renderer paints only what changes, straight
+// into the window, over what it showed before or over a kept picture of what stands still. Here, in real
+// windows on an X server, each frame of a run that changes is compared with the same frame painted whole.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "local/paths.h"
+#include "playtest/temp_folder.h"
+#include "sdl/font.h"
+#include "sdl/picture.h"
+#include "sdl/presenter.h"
+#include "sdl/renderer.h"
+#include "sdl/viewport.h"
+#include "shown.h"
+
+namespace sdl {
+namespace {
+
+using engine::Color;
+using engine::DrawList;
+using engine::DrawQuad;
+using engine::Rect;
+using engine::Texture;
+using engine::Vec2;
+
+// Not a whole number of pixels a point, so that edges fall between pixels.
+constexpr int kWidth = 720;
+constexpr int kHeight = 432;
+constexpr int kFrames = 48;
+constexpr int kKeptFrom = 12;  // the picture underneath needs ten frames that agree on it
+// Painted either way, a pixel may differ by this much in a channel.
+constexpr int kTolerance = 0;
+
+DrawQuad Fill(Rect r, Color color, engine::Blend blend = engine::Blend::kNormal) {
+  return {nullptr,
+          {},
+          {{{r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}}},
+          color,
+          blend};
+}
+
+DrawQuad Show(const Texture& texture, Rect rect, Color tint = {255, 255, 255}) {
+  DrawQuad quad = Fill(rect, tint);
+  quad.texture = &texture;
+  quad.pixels = {0, 0, static_cast<float>(texture.width), static_cast<float>(texture.height)};
+  return quad;
+}
+
+DrawQuad Turned(DrawQuad quad, float degrees) {
+  const Vec2 centre = (quad.corners[0] + quad.corners[2]) * 0.5f;
+  const float angle = degrees * std::numbers::pi_v<float> / 180;
+  for (Vec2& corner : quad.corners) {
+    const Vec2 from = corner - centre;
+    corner = centre + Vec2{from.x * std::cos(angle) - from.y * std::sin(angle),
+                           from.x * std::sin(angle) + from.y * std::cos(angle)};
+  }
+  return quad;
+}
+
+struct Difference {
+  int pixels = 0;
+  int most = 0;
+  SDL_Point first{-1, -1};
+};
+
+Difference Compare(const Picture& patched, const Picture& whole) {
+  Difference difference;
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const SDL_Color a = patched.Row(y)[x];
+      const SDL_Color b = whole.Row(y)[x];
+      const int most = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+      if (most <= kTolerance) continue;
+      if (difference.pixels++ == 0) difference.first = {x, y};
+      difference.most = std::max(difference.most, most);
+    }
+  }
+  return difference;
+}
+
+class InPlaceTest : public testing::TestWithParam<bool> {
+ protected:
+  InPlaceTest() {
+    const auto picture = [this](const std::string& name, auto pixel) {
+      const Picture made(64, 64);
+      for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) made.Row(y)[x] = pixel(x, y);
+      }
+      made.Save(folder_ / name);
+      return Texture{folder_ / name, 64, 64};
+    };
+    sky_ = picture("sky.png", [](int x, int y) {
+      return SDL_Color{static_cast<Uint8>(40 + 2 * y), static_cast<Uint8>(90 + x), 200, 255};
+    });
+    disc_ = picture("disc.png", [](int x, int y) {
+      return std::hypot(x - 31.5, y - 31.5) < 30 ? SDL_Color{255, 240, 200, 255} : SDL_Color{};
+    });
+    glass_ = picture("glass.png", [](int x, int y) {
+      return SDL_Color{static_cast<Uint8>(4 * x), 255, static_cast<Uint8>(4 * y), 120};
+    });
+  }
+
+  // A still backdrop with things that slide, turn, fill, glow and count over it; for a while a large card
+  // covers much of it, and halfway the backdrop itself darkens.
+  DrawList Frame(int i) {
+    const auto step = static_cast<float>(i);
+    const bool darker = i >= kFrames / 2;
+    DrawList list;
+    // Something drawn first that changes every frame: nothing beneath it can be kept.
+    if (!GetParam()) list.emplace_back(Fill({4, 4, 12, 12}, {static_cast<Uint8>(5 * i), 0, 0}));
+    list.emplace_back(Show(sky_, {0, 20, 800, 460}, darker ? Color{180, 180, 180} : Color{255, 255, 255}));
+    list.emplace_back(Fill({40, 300, 300, 140}, {90, 50, 20, 200}));
+    list.emplace_back(engine::DrawText{U"隼符传", {.tx = 60, .ty = 390}, 36, {255, 255, 255}, 2, {0, 0, 0}});
+    list.emplace_back(Show(disc_, {100 + 9.3f * step, 80 + 30 * std::sin(step / 5), 70, 70}));
+    list.emplace_back(Turned(Show(glass_, {500, 200, 120, 80}), 7.5f * step));
+    list.emplace_back(engine::PushClip{{400, 40, 12.7f * step, 30}});
+    list.emplace_back(Fill({400, 40, 360, 30}, {240, 200, 40}));
+    list.emplace_back(engine::PopClip{});
+    list.emplace_back(Fill({620, 360, 90, 90}, {0, static_cast<Uint8>(3 * i), 60}, engine::Blend::kAdd));
+    count_ = std::u32string(U"第") + static_cast<char32_t>(U'0' + i % 10);
+    list.emplace_back(engine::DrawText{count_, {.tx = 240, .ty = 20}, 28, {250, 250, 250}});
+    if (i >= 30 && i < 34) list.emplace_back(Fill({150, 100, 500, 280}, {30, 30, 50, 230}));
+    return list;
+  }
+
+  playtest::TempFolder folder_;
+  Font font_{local::FontFile()};
+  Subsystem video_{SDL_INIT_VIDEO, "no desktop"};
+  WindowPtr patched_{SDL_CreateWindow("patched", 0, 0, kWidth, kHeight, SDL_WINDOW_SHOWN)};
+  WindowPtr whole_{SDL_CreateWindow("whole", 0, kHeight + 20, kWidth, kHeight, SDL_WINDOW_SHOWN)};
+  Texture sky_, disc_, glass_;
+  std::u32string count_;
+};
+
+TEST_P(InPlaceTest, EachFrameLooksAsIfPaintedWhole) {
+  ASSERT_TRUE(patched_ && whole_) << SDL_GetError();
+  Renderer patched(patched_.get(), font_);
+  ASSERT_NE(Presenter::For(SDL_GetRenderer(patched_.get())), nullptr)
+      << "the window cannot show parts, or a graphics card draws";
+  int patches = 0;
+  int underlaid = 0;
+  for (int i = 0; i < kFrames; ++i) {
+    patched.Draw(Frame(i));
+    ASSERT_TRUE(patched.Present());
+    patches += patched.PaintedPixels() < kWidth * kHeight / 4;
+    underlaid += patched.UnderlaidShapes() > 0;
+    // A renderer that has drawn nothing before paints the frame whole.
+    {
+      Renderer whole(whole_.get(), font_);
+      whole.Draw(Frame(i));
+      ASSERT_TRUE(whole.Present());
+    }
+    const std::optional<Picture> after_patches = Shown(patched_.get());
+    const std::optional<Picture> painted_whole = Shown(whole_.get());
+    ASSERT_TRUE(after_patches && painted_whole);
+    const Difference difference = Compare(*after_patches, *painted_whole);
+    ASSERT_EQ(difference.pixels, 0) << "frame " << i << ": from " << difference.first.x << ", "
+                                    << difference.first.y << ", by as much as " << difference.most;
+  }
+  EXPECT_GT(patches, kFrames / 2) << "most frames should have painted only a part";
+  if (GetParam()) {
+    EXPECT_GE(underlaid, kFrames - 2 * kKeptFrom) << "the picture underneath should have been kept";
+  } else {
+    EXPECT_EQ(underlaid, 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, InPlaceTest, testing::Bool(),
+                         [](const auto& test) { return test.param ? "OverAKeptPicture" : "Alone"; });
+
+}  // namespace
+}  // namespace sdl
