@@ -56,11 +56,34 @@ void DamageTheAccountsIndex(const std::filesystem::path& file) {
   ASSERT_THAT(Check(db, "PRAGMA integrity_check"), testing::HasSubstr("missing from index"));
 }
 
+struct Spoiler {
+  std::function<void()> spoil;
+  std::string_view reason;
+};
+
+// Each save, spoiled, is refused with its reason and the file named, and its file and journal stay as they
+// were.
+void ExpectRefusedAsTheyWere(const std::filesystem::path& file, const std::function<void()>& connect,
+                             const std::vector<Spoiler>& spoilers, bool leaves_a_journal = false) {
+  const std::filesystem::path journal = std::filesystem::path(file) += "-wal";
+  for (const auto& [spoil, reason] : spoilers) {
+    SCOPED_TRACE(reason);
+    RemoveTheSave(file);
+    spoil();
+    const std::string before = Contents(file);
+    const std::string journal_before = Contents(journal);
+    if (leaves_a_journal) {
+      ASSERT_THAT(journal_before, Not(IsEmpty()));
+    }
+    EXPECT_THAT(connect, testing::ThrowsMessage<OpenError>(
+                             testing::AllOf(testing::HasSubstr(reason), testing::HasSubstr(file.string()),
+                                            testing::Not(testing::ContainsRegex("[a-z]{4} [a-z]{4}")))));
+    EXPECT_TRUE(Contents(file) == before);
+    EXPECT_TRUE(Contents(journal) == journal_before);
+  }
+}
+
 TEST_F(Opening, AFileThatIsNotOursIsNamedAndLeftAlone) {
-  struct Spoiler {
-    std::function<void()> spoil;
-    std::string_view reason;
-  };
   const std::vector<Spoiler> spoilers{
       {[&] { std::ofstream(file) << "these are not the bytes of a database"; }, "存档已损坏"},
       {[&] { Database(file).RunScript("CREATE TABLE recipes (name)"); }, "这不是本游戏的存档"},
@@ -82,16 +105,8 @@ TEST_F(Opening, AFileThatIsNotOursIsNamedAndLeftAlone) {
        },
        "存档已损坏"},
   };
-  for (const auto& [spoil, reason] : spoilers) {
-    SCOPED_TRACE(reason);
-    RemoveTheSave(file);
-    spoil();
-    const std::string before = Contents(file);
-    EXPECT_THAT([&] { Connect(); }, testing::ThrowsMessage<OpenError>(testing::AllOf(
-                                        testing::HasSubstr(reason), testing::HasSubstr(file.string()),
-                                        testing::Not(testing::ContainsRegex("[a-z]{4} [a-z]{4}")))));
-    EXPECT_TRUE(Contents(file) == before);
-  }
+  ExpectRefusedAsTheyWere(
+      file, [&] { Connect(); }, spoilers);
 }
 
 // Leaves the files as a killed process leaves them, so long as `work` closes nothing.
@@ -122,10 +137,6 @@ void Resize(const std::filesystem::path& file, std::uintmax_t size) {
 
 TEST_F(Opening, ARefusedSaveKeepsItsJournal) {
   const std::filesystem::path journal = std::filesystem::path(file) += "-wal";
-  struct Spoiler {
-    std::function<void()> spoil;
-    std::string_view reason;
-  };
   const std::vector<Spoiler> spoilers{
       {[&] {
          InAProcessThatIsKilled([&] {
@@ -160,17 +171,8 @@ TEST_F(Opening, ARefusedSaveKeepsItsJournal) {
        },
        "存档已损坏"},
   };
-  for (const auto& [spoil, reason] : spoilers) {
-    SCOPED_TRACE(reason);
-    RemoveTheSave(file);
-    spoil();
-    const std::string before = Contents(file);
-    const std::string journal_before = Contents(journal);
-    ASSERT_THAT(journal_before, Not(IsEmpty()));
-    EXPECT_THAT([&] { Connect(); }, testing::ThrowsMessage<OpenError>(testing::HasSubstr(reason)));
-    EXPECT_TRUE(Contents(file) == before);
-    EXPECT_TRUE(Contents(journal) == journal_before);
-  }
+  ExpectRefusedAsTheyWere(
+      file, [&] { Connect(); }, spoilers, true);
 }
 
 TEST_F(Opening, AFolderWhereAFileOfTheSaveBelongsIsNamed) {
