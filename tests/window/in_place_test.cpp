@@ -29,9 +29,6 @@ using engine::Rect;
 using engine::Texture;
 using engine::Vec2;
 
-// Not a whole number of pixels a point, so that edges fall between pixels.
-constexpr int kWidth = 720;
-constexpr int kHeight = 432;
 constexpr int kFrames = 48;
 constexpr int kKeptFrom = 12;  // the picture underneath needs ten frames that agree on it
 // Painted either way, a pixel may differ by this much in a channel.
@@ -71,8 +68,8 @@ struct Difference {
 
 Difference Compare(const Picture& patched, const Picture& whole) {
   Difference difference;
-  for (int y = 0; y < kHeight; ++y) {
-    for (int x = 0; x < kWidth; ++x) {
+  for (int y = 0; y < patched.Height(); ++y) {
+    for (int x = 0; x < patched.Width(); ++x) {
       const SDL_Color a = patched.Row(y)[x];
       const SDL_Color b = whole.Row(y)[x];
       const int most = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
@@ -84,7 +81,18 @@ Difference Compare(const Picture& patched, const Picture& whole) {
   return difference;
 }
 
-class InPlaceTest : public testing::TestWithParam<bool> {
+struct Case {
+  bool kept;  // something that changes every frame is drawn first, or not
+  SDL_Point size;
+};
+
+// The window is cut into tiles of 16 pixels, and the last row and column of them reach past its edge wherever
+// its size is no multiple of 16. None of these sizes is a whole number of pixels a point, so edges fall
+// between pixels; the full screens are those of a 1920 x 1080 and a 1366 x 768 display.
+constexpr SDL_Point kSizes[] = {{720, 432},  {721, 433},  {719, 431},   {1280, 767}, {1279, 768},
+                                {1000, 600}, {1366, 768}, {1920, 1080}, {5, 431},    {719, 3}};
+
+class InPlaceTest : public testing::TestWithParam<Case> {
  protected:
   InPlaceTest() {
     const auto picture = [this](const std::string& name, auto pixel) {
@@ -113,7 +121,7 @@ class InPlaceTest : public testing::TestWithParam<bool> {
     const bool darker = i >= kFrames / 2;
     DrawList list;
     // Something drawn first that changes every frame: nothing beneath it can be kept.
-    if (!GetParam()) list.emplace_back(Fill({4, 4, 12, 12}, {static_cast<Uint8>(5 * i), 0, 0}));
+    if (!GetParam().kept) list.emplace_back(Fill({4, 4, 12, 12}, {static_cast<Uint8>(5 * i), 0, 0}));
     list.emplace_back(Show(sky_, {0, 20, 800, 460}, darker ? Color{180, 180, 180} : Color{255, 255, 255}));
     list.emplace_back(Fill({40, 300, 300, 140}, {90, 50, 20, 200}));
     list.emplace_back(engine::DrawText{U"隼符传", {.tx = 60, .ty = 390}, 36, {255, 255, 255}, 2, {0, 0, 0}});
@@ -126,14 +134,19 @@ class InPlaceTest : public testing::TestWithParam<bool> {
     count_ = std::u32string(U"第") + static_cast<char32_t>(U'0' + i % 10);
     list.emplace_back(engine::DrawText{count_, {.tx = 240, .ty = 20}, 28, {250, 250, 250}});
     if (i >= 30 && i < 34) list.emplace_back(Fill({150, 100, 500, 280}, {30, 30, 50, 230}));
+    // Along the edges, into the last tiles.
+    list.emplace_back(Show(disc_, {790 - 16.4f * step, 0.5f, 9, 9}));
+    list.emplace_back(Fill({793.5f, 470 - 9.7f * step, 6.5f, 7}, {250, 120, 160}));
     return list;
   }
 
   playtest::TempFolder folder_;
   Font font_{local::FontFile()};
   Subsystem video_{SDL_INIT_VIDEO, "no desktop"};
-  WindowPtr patched_{SDL_CreateWindow("patched", 0, 0, kWidth, kHeight, SDL_WINDOW_SHOWN)};
-  WindowPtr whole_{SDL_CreateWindow("whole", 0, kHeight + 20, kWidth, kHeight, SDL_WINDOW_SHOWN)};
+  int width_ = GetParam().size.x;
+  int height_ = GetParam().size.y;
+  WindowPtr patched_{SDL_CreateWindow("patched", 0, 0, width_, height_, SDL_WINDOW_SHOWN)};
+  WindowPtr whole_{SDL_CreateWindow("whole", 0, height_ + 20, width_, height_, SDL_WINDOW_SHOWN)};
   Texture sky_, disc_, glass_;
   std::u32string count_;
 };
@@ -148,7 +161,7 @@ TEST_P(InPlaceTest, EachFrameLooksAsIfPaintedWhole) {
   for (int i = 0; i < kFrames; ++i) {
     patched.Draw(Frame(i));
     ASSERT_TRUE(patched.Present());
-    patches += patched.PaintedPixels() < kWidth * kHeight / 4;
+    patches += patched.PaintedPixels() < width_ * height_ / 4;
     underlaid += patched.UnderlaidShapes() > 0;
     // A renderer that has drawn nothing before paints the frame whole.
     {
@@ -163,16 +176,30 @@ TEST_P(InPlaceTest, EachFrameLooksAsIfPaintedWhole) {
     ASSERT_EQ(difference.pixels, 0) << "frame " << i << ": from " << difference.first.x << ", "
                                     << difference.first.y << ", by as much as " << difference.most;
   }
-  EXPECT_GT(patches, kFrames / 2) << "most frames should have painted only a part";
-  if (GetParam()) {
-    EXPECT_GE(underlaid, kFrames - 2 * kKeptFrom) << "the picture underneath should have been kept";
-  } else {
+  // A strip is a tile or so across, so that most changes in it are most of it.
+  const bool strip = width_ <= 16 || height_ <= 16;
+  if (!strip) {
+    EXPECT_GT(patches, kFrames / 2) << "most frames should have painted only a part";
+  }
+  if (!GetParam().kept) {
     EXPECT_EQ(underlaid, 0);
+  } else if (!strip) {
+    EXPECT_GE(underlaid, kFrames - 2 * kKeptFrom) << "the picture underneath should have been kept";
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(, InPlaceTest, testing::Bool(),
-                         [](const auto& test) { return test.param ? "OverAKeptPicture" : "Alone"; });
+std::vector<Case> Cases() {
+  std::vector<Case> cases;
+  for (const bool kept : {false, true}) {
+    for (const SDL_Point size : kSizes) cases.push_back({kept, size});
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(, InPlaceTest, testing::ValuesIn(Cases()), [](const auto& test) {
+  return (test.param.kept ? "OverAKeptPicture" : "Alone") + std::to_string(test.param.size.x) + "x" +
+         std::to_string(test.param.size.y);
+});
 
 }  // namespace
 }  // namespace sdl
