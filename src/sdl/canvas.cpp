@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+
+#include "engine/log.h"
 
 namespace sdl {
 
@@ -86,6 +89,7 @@ void Canvas::Begin(SDL_Rect area) {
     underlay_shapes_ = 0;
   }
   window_ = window;
+  refused_ = false;
   clips_.assign(1, Intersection(window_, area));
   masks_.clear();
   mesh_.Clear();
@@ -102,6 +106,14 @@ void Canvas::Draw(Quad quad) {
 }
 
 void Canvas::End() {
+  Paint();
+  if (!refused_) return;
+  // What the window shows, the copy and the picture underneath may each lack what was refused.
+  Forget();
+  underlay_shapes_ = 0;
+}
+
+void Canvas::Paint() {
   // The software renderer shifts a stretched picture when it clips it, so patches would show their seams.
   if (is_software_) return PaintWindow();
 
@@ -153,12 +165,20 @@ bool Canvas::PrepareCopy() {
   return copy_ != nullptr;
 }
 
+void Canvas::Check(int status) {
+  if (status == 0 || refused_) return;
+  refused_ = true;
+  if (std::exchange(refusal_logged_, true)) return;
+  engine::log::Warning("the renderer refused part of a frame, which is painted whole again: {}",
+                       SDL_GetError());
+}
+
 void Canvas::PaintWindow() {
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
-  SDL_RenderClear(renderer_);
+  Check(SDL_RenderClear(renderer_));
   DrawUntexturedNothing(renderer_);
-  mesh_.Paint(renderer_, window_);
+  Check(mesh_.Paint(renderer_, window_));
   copy_is_current_ = false;
   painted_pixels_ = window_.w * window_.h;
 }
@@ -196,9 +216,9 @@ void Canvas::FollowUnderlay() {
   if (SDL_SetRenderTarget(renderer_, underlay_.get()) < 0) return;
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
-  SDL_RenderClear(renderer_);
+  Check(SDL_RenderClear(renderer_));
   DrawUntexturedNothing(renderer_);
-  mesh_.PaintBefore(renderer_, window_, kept_shapes);
+  Check(mesh_.PaintBefore(renderer_, window_, kept_shapes));
   SDL_SetRenderTarget(renderer_, target);
   underlay_shapes_ = kept_shapes;
   underlay_fingerprint_ = FingerprintOf(std::span(fingerprints).first(kept_shapes));
@@ -222,8 +242,8 @@ void Canvas::CopyUnderlay(std::span<const SDL_Rect> changes) {
     triangles.insert(triangles.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
   }
   if (corners.empty()) return;
-  SDL_RenderGeometry(renderer_, underlay_.get(), corners.data(), static_cast<int>(corners.size()),
-                     triangles.data(), static_cast<int>(triangles.size()));
+  Check(SDL_RenderGeometry(renderer_, underlay_.get(), corners.data(), static_cast<int>(corners.size()),
+                           triangles.data(), static_cast<int>(triangles.size())));
 }
 
 void Canvas::PaintChanges(std::span<const SDL_Rect> changes) {
@@ -236,9 +256,11 @@ void Canvas::PaintChanges(std::span<const SDL_Rect> changes) {
     // Opaque, so blending it changes nothing; but another mode would make the driver compile another shader.
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
-    if (!changes.empty()) SDL_RenderFillRects(renderer_, changes.data(), static_cast<int>(changes.size()));
+    if (!changes.empty()) {
+      Check(SDL_RenderFillRects(renderer_, changes.data(), static_cast<int>(changes.size())));
+    }
   }
-  for (const SDL_Rect& change : changes) mesh_.Paint(renderer_, change, underlay_shapes_);
+  for (const SDL_Rect& change : changes) Check(mesh_.Paint(renderer_, change, underlay_shapes_));
 }
 
 void Canvas::PaintThroughCopy(std::span<const SDL_Rect> changes) {
@@ -247,7 +269,7 @@ void Canvas::PaintThroughCopy(std::span<const SDL_Rect> changes) {
   SDL_SetRenderTarget(renderer_, nullptr);
 
   SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_RenderCopy(renderer_, copy_.get(), nullptr, nullptr);
+  Check(SDL_RenderCopy(renderer_, copy_.get(), nullptr, nullptr));
   copy_is_current_ = true;
   painted_pixels_ = AreaOf(changes);
 }

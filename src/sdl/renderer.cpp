@@ -64,11 +64,12 @@ void Renderer::Draw(const engine::DrawList& list) {
 void Renderer::PreferVSync() { SDL_RenderSetVSync(renderer_.get(), 1); }
 
 bool Renderer::Present() {
+  const bool whole = !canvas_.WasRefused();
   if (!presenter_) {
     SDL_RenderPresent(renderer_.get());
-    return true;
+    return whole;
   }
-  if (presenter_->Show(canvas_.Changes())) return true;
+  if (presenter_->Show(canvas_.Changes())) return whole;
   canvas_.Forget();
   return false;
 }

@@ -26,8 +26,8 @@ class Renderer {
   TextureCache& Textures() { return textures_; }
   // Where the driver offers it, `Present` then waits for the display.
   void PreferVSync();
-  // False where the window did not take the frame: it had been resized since the frame began. The next one
-  // then paints and shows it whole.
+  // False where the window did not take the frame: it had been resized since the frame began, or the
+  // renderer refused part of it. The next one then paints and shows it whole.
   bool Present();
   // The window has lost its picture: the next frame paints and shows it whole.
   void Forget() { canvas_.Forget(); }

@@ -12,6 +12,7 @@
 
 #include "local/paths.h"
 #include "playtest/temp_folder.h"
+#include "sdl/canvas.h"
 #include "sdl/font.h"
 #include "sdl/picture.h"
 #include "sdl/presenter.h"
@@ -200,6 +201,64 @@ INSTANTIATE_TEST_SUITE_P(, InPlaceTest, testing::ValuesIn(Cases()), [](const aut
   return (test.param.kept ? "OverAKeptPicture" : "Alone") + std::to_string(test.param.size.x) + "x" +
          std::to_string(test.param.size.y);
 });
+
+// A refused call leaves its frame without what it would have drawn. That is logged once, with SDL's reason,
+// and the next frame is painted whole. Here the refused call draws a texture of another window's renderer.
+TEST(Refusal, IsLoggedOnceAndTheNextFrameIsPaintedWhole) {
+  constexpr SDL_Rect kWindow{0, 0, 720, 432};
+  const Subsystem video{SDL_INIT_VIDEO, "no desktop"};
+  const WindowPtr window{SDL_CreateWindow("refused", 0, 0, kWindow.w, kWindow.h, SDL_WINDOW_SHOWN)};
+  const WindowPtr other{SDL_CreateWindow("other", 0, kWindow.h + 20, 64, 64, SDL_WINDOW_HIDDEN)};
+  ASSERT_TRUE(window && other) << SDL_GetError();
+  const RendererPtr renderer{SDL_CreateRenderer(window.get(), -1, 0)};
+  const RendererPtr other_renderer{SDL_CreateRenderer(other.get(), -1, 0)};
+  ASSERT_TRUE(renderer && other_renderer) << SDL_GetError();
+  const TexturePtr foreign = CreateTexture(other_renderer.get(), 64, 64);
+  ASSERT_TRUE(foreign) << SDL_GetError();
+  ASSERT_NE(Presenter::For(renderer.get()), nullptr)
+      << "the window cannot show parts, or a graphics card draws";
+
+  Canvas canvas(renderer.get());
+  canvas.PaintChangesInPlace();
+  const auto quad = [](float x, float y, float side, SDL_Texture* texture = nullptr) {
+    return Quad{.texture = texture,
+                .uv = {0, 0, 1, 1},
+                .corners = {{{x, y + side}, {x + side, y + side}, {x + side, y}, {x, y}}},
+                .color = {200, 120, 40}};
+  };
+  // A frame of a backdrop and a square that moves; a foreign picture at times.
+  const auto frame = [&](int i, bool with_foreign) {
+    canvas.Begin(kWindow);
+    canvas.Draw(quad(0, 0, 720));
+    canvas.Draw(quad(40.f + 20 * static_cast<float>(i), 100, 30));
+    if (with_foreign) canvas.Draw(quad(300, 200, 64, foreign.get()));
+    testing::internal::CaptureStderr();
+    canvas.End();
+    return testing::internal::GetCapturedStderr();
+  };
+  constexpr int kWhole = kWindow.w * kWindow.h;
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(frame(i, false), "");
+  EXPECT_FALSE(canvas.WasRefused());
+  EXPECT_LT(canvas.PaintedPixels(), kWhole / 4);
+
+  const std::string refused = frame(3, true);
+  EXPECT_TRUE(canvas.WasRefused());
+  EXPECT_NE(refused.find("refused"), std::string::npos) << refused;
+  EXPECT_NE(refused.find("not created with this renderer"), std::string::npos) << refused;
+  EXPECT_EQ(std::ranges::count(refused, '\n'), 1) << refused;
+
+  EXPECT_EQ(frame(4, false), "");
+  EXPECT_FALSE(canvas.WasRefused());
+  EXPECT_EQ(canvas.PaintedPixels(), kWhole);
+  EXPECT_EQ(frame(5, false), "");
+  EXPECT_LT(canvas.PaintedPixels(), kWhole / 4);
+
+  // Once.
+  EXPECT_EQ(frame(6, true), "");
+  EXPECT_TRUE(canvas.WasRefused());
+  frame(7, false);
+  EXPECT_EQ(canvas.PaintedPixels(), kWhole);
+}
 
 }  // namespace
 }  // namespace sdl
