@@ -1,6 +1,7 @@
 #include "sdl/renderer.h"
 
 #include <algorithm>
+#include <utility>
 #include <variant>
 
 namespace sdl {
@@ -37,10 +38,10 @@ engine::Rect Shares(engine::Rect pixels, const engine::Texture& texture) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Window* window, Font& font)
+Renderer::Renderer(SDL_Window* window, Font& font, Presenter::PutPart put)
     : renderer_(CreateRenderer(window)),
       canvas_(renderer_.get()),
-      presenter_(Presenter::For(renderer_.get())),
+      presenter_(Presenter::For(renderer_.get(), std::move(put))),
       textures_(renderer_.get()),
       text_(renderer_.get(), font) {
   if (presenter_) canvas_.PaintChangesInPlace();

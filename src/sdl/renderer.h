@@ -20,7 +20,8 @@ namespace sdl {
 // Carries out draw lists in a window, letterboxed, with the best of SDL's renderers that works there.
 class Renderer {
  public:
-  Renderer(SDL_Window* window, Font& font);
+  // `put` stands in for the presenter's way of showing a part, for tests.
+  Renderer(SDL_Window* window, Font& font, Presenter::PutPart put = {});
 
   void Draw(const engine::DrawList& list);
   TextureCache& Textures() { return textures_; }

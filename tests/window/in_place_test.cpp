@@ -1,6 +1,8 @@
 // Without a graphics card, Mesa draws on the processor, and the renderer paints only what changes, straight
 // into the window, over what it showed before or over a kept picture of what stands still. Here, in real
 // windows on an X server, each frame of a run that changes is compared with the same frame painted whole.
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -93,9 +95,11 @@ struct Case {
 constexpr SDL_Point kSizes[] = {{720, 432},  {721, 433},  {719, 431},   {1280, 767}, {1279, 768},
                                 {1000, 600}, {1366, 768}, {1920, 1080}, {5, 431},    {719, 3}};
 
-class InPlaceTest : public testing::TestWithParam<Case> {
+// Two windows of the case's size, and the frames of a run that changes.
+template <class Param>
+class Scenery : public testing::TestWithParam<Param> {
  protected:
-  InPlaceTest() {
+  explicit Scenery(Case wanted) : case_(wanted) {
     const auto picture = [this](const std::string& name, auto pixel) {
       const Picture made(64, 64);
       for (int y = 0; y < 64; ++y) {
@@ -122,7 +126,7 @@ class InPlaceTest : public testing::TestWithParam<Case> {
     const bool darker = i >= kFrames / 2;
     DrawList list;
     // Something drawn first that changes every frame: nothing beneath it can be kept.
-    if (!GetParam().kept) list.emplace_back(Fill({4, 4, 12, 12}, {static_cast<Uint8>(5 * i), 0, 0}));
+    if (!case_.kept) list.emplace_back(Fill({4, 4, 12, 12}, {static_cast<Uint8>(5 * i), 0, 0}));
     list.emplace_back(Show(sky_, {0, 20, 800, 460}, darker ? Color{180, 180, 180} : Color{255, 255, 255}));
     list.emplace_back(Fill({40, 300, 300, 140}, {90, 50, 20, 200}));
     list.emplace_back(engine::DrawText{U"隼符传", {.tx = 60, .ty = 390}, 36, {255, 255, 255}, 2, {0, 0, 0}});
@@ -144,12 +148,18 @@ class InPlaceTest : public testing::TestWithParam<Case> {
   playtest::TempFolder folder_;
   Font font_{local::FontFile()};
   Subsystem video_{SDL_INIT_VIDEO, "no desktop"};
-  int width_ = GetParam().size.x;
-  int height_ = GetParam().size.y;
+  Case case_;
+  int width_ = case_.size.x;
+  int height_ = case_.size.y;
   WindowPtr patched_{SDL_CreateWindow("patched", 0, 0, width_, height_, SDL_WINDOW_SHOWN)};
   WindowPtr whole_{SDL_CreateWindow("whole", 0, height_ + 20, width_, height_, SDL_WINDOW_SHOWN)};
   Texture sky_, disc_, glass_;
   std::u32string count_;
+};
+
+class InPlaceTest : public Scenery<Case> {
+ protected:
+  InPlaceTest() : Scenery(GetParam()) {}
 };
 
 TEST_P(InPlaceTest, EachFrameLooksAsIfPaintedWhole) {
@@ -182,7 +192,7 @@ TEST_P(InPlaceTest, EachFrameLooksAsIfPaintedWhole) {
   if (!strip) {
     EXPECT_GT(patches, kFrames / 2) << "most frames should have painted only a part";
   }
-  if (!GetParam().kept) {
+  if (!case_.kept) {
     EXPECT_EQ(underlaid, 0);
   } else if (!strip) {
     EXPECT_GE(underlaid, kFrames - 2 * kKeptFrom) << "the picture underneath should have been kept";
@@ -201,6 +211,76 @@ INSTANTIATE_TEST_SUITE_P(, InPlaceTest, testing::ValuesIn(Cases()), [](const aut
   return (test.param.kept ? "OverAKeptPicture" : "Alone") + std::to_string(test.param.size.x) + "x" +
          std::to_string(test.param.size.y);
 });
+
+// The X server refuses what the presenter puts, as it does while the window changes size. Xlib's own handler,
+// which would end the game, never hears of it, and the next frame is painted and shown whole.
+struct Refusing {
+  const char* name;
+  bool after_one_taken;  // else the first request of the show is refused
+};
+
+int errors_for_xlib = 0;
+int CountError(::Display* /*display*/, XErrorEvent* /*error*/) {
+  ++errors_for_xlib;
+  return 0;
+}
+
+class RefusedShowTest : public Scenery<Refusing> {
+ protected:
+  RefusedShowTest() : Scenery({.kept = true, .size = {720, 432}}) {}
+};
+
+TEST_P(RefusedShowTest, IsTakenAndTheNextFrameIsShownWhole) {
+  ASSERT_TRUE(patched_ && whole_) << SDL_GetError();
+  ::Display* display = nullptr;  // once the renderer has made the window its own
+  ::Window window = 0;
+  using CopySubBuffer = void (*)(::Display*, ::Window, int, int, int, int);
+  CopySubBuffer copy = nullptr;
+  // In the show refused, no part is put and nothing waits for the server.
+  int refused_parts = -1;
+  const auto put = [&](int x, int y, int width, int height) {
+    if (refused_parts < 0) return copy(display, window, x, y, width, height);
+    if (refused_parts++ > 0 || GetParam().after_one_taken) XNoOp(display);
+    if (refused_parts == 1) XMapWindow(display, 1);  // no such window
+  };
+  const XErrorHandler before = XSetErrorHandler(CountError);
+  errors_for_xlib = 0;
+  {
+    Renderer patched(patched_.get(), font_, put);
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    ASSERT_TRUE(SDL_GetWindowWMInfo(patched_.get(), &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11);
+    display = info.info.x11.display;
+    window = info.info.x11.window;
+    copy = reinterpret_cast<CopySubBuffer>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
+    ASSERT_NE(copy, nullptr);
+    for (int i = 0; i < 16; ++i) {
+      refused_parts = i == 12 ? 0 : -1;
+      patched.Draw(Frame(i));
+      const int painted = patched.PaintedPixels();
+      const bool shown = patched.Present();
+      EXPECT_EQ(shown, i != 12) << "frame " << i;
+      if (i == 13) {
+        EXPECT_EQ(painted, width_ * height_) << "the frame after the refused one, painted whole";
+      }
+      if (i < 12) continue;
+      Renderer whole(whole_.get(), font_);
+      whole.Draw(Frame(i));
+      ASSERT_TRUE(whole.Present());
+      const Difference difference = Compare(*Shown(patched_.get()), *Shown(whole_.get()));
+      if (i > 12) {
+        EXPECT_EQ(difference.pixels, 0) << "frame " << i;
+      }
+    }
+  }
+  XSync(display, False);
+  XSetErrorHandler(before);
+  EXPECT_EQ(errors_for_xlib, 0) << "a refusal reached Xlib's handler";
+}
+
+INSTANTIATE_TEST_SUITE_P(, RefusedShowTest,
+                         testing::Values(Refusing{"FirstRequest", false}, Refusing{"AfterOneTaken", true}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // A refused call leaves its frame without what it would have drawn. That is logged once, with SDL's reason,
 // and the next frame is painted whole. Here the refused call draws a texture of another window's renderer.
