@@ -1,8 +1,6 @@
 // Without a graphics card, Mesa draws on the processor, and the renderer paints only what changes, straight
 // into the window, over what it showed before or over a kept picture of what stands still. Here, in real
 // windows on an X server, each frame of a run that changes is compared with the same frame painted whole.
-#include <SDL_syswm.h>
-#include <X11/Xlib.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -219,12 +217,6 @@ struct Refusing {
   bool after_one_taken;  // else the first request of the show is refused
 };
 
-int errors_for_xlib = 0;
-int CountError(::Display* /*display*/, XErrorEvent* /*error*/) {
-  ++errors_for_xlib;
-  return 0;
-}
-
 class RefusedShowTest : public Scenery<Refusing> {
  protected:
   RefusedShowTest() : Scenery({.kept = true, .size = {720, 432}}) {}
@@ -232,50 +224,34 @@ class RefusedShowTest : public Scenery<Refusing> {
 
 TEST_P(RefusedShowTest, IsTakenAndTheNextFrameIsShownWhole) {
   ASSERT_TRUE(patched_ && whole_) << SDL_GetError();
-  ::Display* display = nullptr;  // once the renderer has made the window its own
-  ::Window window = 0;
-  using CopySubBuffer = void (*)(::Display*, ::Window, int, int, int, int);
-  CopySubBuffer copy = nullptr;
   // In the show refused, no part is put and nothing waits for the server.
+  std::optional<XRequests> requests;
   int refused_parts = -1;
   const auto put = [&](int x, int y, int width, int height) {
-    if (refused_parts < 0) return copy(display, window, x, y, width, height);
-    if (refused_parts++ > 0 || GetParam().after_one_taken) XNoOp(display);
-    if (refused_parts == 1) XMapWindow(display, 1);  // no such window
+    if (refused_parts < 0) return requests->PutPart(x, y, width, height);
+    if (refused_parts++ > 0 || GetParam().after_one_taken) requests->DoNothing();
+    if (refused_parts == 1) requests->MapNoSuchWindow();
   };
-  const XErrorHandler before = XSetErrorHandler(CountError);
-  errors_for_xlib = 0;
-  {
-    Renderer patched(patched_.get(), font_, put);
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    ASSERT_TRUE(SDL_GetWindowWMInfo(patched_.get(), &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11);
-    display = info.info.x11.display;
-    window = info.info.x11.window;
-    copy = reinterpret_cast<CopySubBuffer>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
-    ASSERT_NE(copy, nullptr);
-    for (int i = 0; i < 16; ++i) {
-      refused_parts = i == 12 ? 0 : -1;
-      patched.Draw(Frame(i));
-      const int painted = patched.PaintedPixels();
-      const bool shown = patched.Present();
-      EXPECT_EQ(shown, i != 12) << "frame " << i;
-      if (i == 13) {
-        EXPECT_EQ(painted, width_ * height_) << "the frame after the refused one, painted whole";
-      }
-      if (i < 12) continue;
-      Renderer whole(whole_.get(), font_);
-      whole.Draw(Frame(i));
-      ASSERT_TRUE(whole.Present());
-      const Difference difference = Compare(*Shown(patched_.get()), *Shown(whole_.get()));
-      if (i > 12) {
-        EXPECT_EQ(difference.pixels, 0) << "frame " << i;
-      }
+  Renderer patched(patched_.get(), font_, put);
+  requests.emplace(patched_.get());
+  for (int i = 0; i < 16; ++i) {
+    refused_parts = i == 12 ? 0 : -1;
+    patched.Draw(Frame(i));
+    const int painted = patched.PaintedPixels();
+    const bool shown = patched.Present();
+    EXPECT_EQ(shown, i != 12) << "frame " << i;
+    if (i == 13) {
+      EXPECT_EQ(painted, width_ * height_) << "the frame after the refused one, painted whole";
     }
+    if (i <= 12) continue;
+    Renderer whole(whole_.get(), font_);
+    whole.Draw(Frame(i));
+    ASSERT_TRUE(whole.Present());
+    const Difference difference = Compare(*Shown(patched_.get()), *Shown(whole_.get()));
+    EXPECT_EQ(difference.pixels, 0) << "frame " << i;
   }
-  XSync(display, False);
-  XSetErrorHandler(before);
-  EXPECT_EQ(errors_for_xlib, 0) << "a refusal reached Xlib's handler";
+  requests->Sync();
+  EXPECT_EQ(XRequests::ErrorsForXlib(), 0) << "a refusal reached Xlib's handler";
 }
 
 INSTANTIATE_TEST_SUITE_P(, RefusedShowTest,
