@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <utility>
 
 #include "engine/log.h"
@@ -41,6 +42,11 @@ bool IsSoftware(SDL_Renderer* renderer) {
   return (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
+bool IsOpenGl(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(renderer, &info) == 0 && std::string_view(info.name) == "opengl";
+}
+
 // The software renderer cuts off the fractions of a rectangle's place and of its size separately, which opens
 // seams between neighbours, and it lands one texel short wherever a division was rounded down.
 void AlignToPixels(Quad& quad) {
@@ -78,14 +84,18 @@ std::array<Vertex, 4> Vertices(const Quad& quad) {
 
 }  // namespace
 
-Canvas::Canvas(SDL_Renderer* renderer) : renderer_(renderer), is_software_(sdl::IsSoftware(renderer)) {}
+Canvas::Canvas(SDL_Renderer* renderer) : renderer_(renderer), is_software_(sdl::IsSoftware(renderer)) {
+  if (IsOpenGl(renderer)) {
+    attach_ = reinterpret_cast<AttachTexture>(SDL_GL_GetProcAddress("glFramebufferTexture2DEXT"));
+  }
+}
 
 void Canvas::Begin(SDL_Rect area) {
   SDL_Rect window{};
   SDL_GetRendererOutputSize(renderer_, &window.w, &window.h);
   if (!SDL_RectEquals(&window, &window_)) {
-    copy_.reset();
-    underlay_.reset();
+    LetGo(copy_);
+    LetGo(underlay_);
     underlay_shapes_ = 0;
   }
   window_ = window;
@@ -163,6 +173,20 @@ bool Canvas::PrepareCopy() {
       SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, window_.w, window_.h));
   copy_is_current_ = false;
   return copy_ != nullptr;
+}
+
+// SDL's OpenGL renderer keeps a framebuffer for each size of texture that it draws into, for as long as it
+// lives, and each framebuffer holds on to the last texture drawn through it, memory and all: a few MiB for
+// each size that the window has had. So the texture is taken off its framebuffer first.
+void Canvas::LetGo(TexturePtr& target) {
+  constexpr unsigned kFramebuffer = 0x8D40;
+  constexpr unsigned kColourAttachment = 0x8CE0;
+  constexpr unsigned kTexture2d = 0x0DE1;
+  if (target && attach_ != nullptr && SDL_SetRenderTarget(renderer_, target.get()) == 0) {
+    attach_(kFramebuffer, kColourAttachment, kTexture2d, 0, 0);
+    SDL_SetRenderTarget(renderer_, nullptr);
+  }
+  target.reset();
 }
 
 void Canvas::Check(int status) {

@@ -75,9 +75,16 @@ class Canvas {
   // Notes a call that SDL refused, when `status` says so.
   void Check(int status);
   void Check(bool taken) { Check(taken ? 0 : -1); }
+  // Destroys a texture that has been drawn into.
+  void LetGo(TexturePtr& target);
+
+  // As OpenGL's glFramebufferTexture2D, where SDL draws with OpenGL.
+  using AttachTexture = void (*)(unsigned target, unsigned attachment, unsigned texture_target,
+                                 unsigned texture, int level);
 
   SDL_Renderer* renderer_;
   bool is_software_;
+  AttachTexture attach_ = nullptr;
   SDL_Rect window_{};
   std::vector<SDL_Rect> clips_;
   std::vector<Mask> masks_;
