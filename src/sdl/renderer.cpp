@@ -54,7 +54,7 @@ void Renderer::Draw(const engine::DrawList& list) {
   size_ = size;
   viewport_ = Viewport(size.x, size.y);
   textures_.BeginFrame(list);
-  text_.BeginFrame();
+  text_.BeginFrame(viewport_);
   canvas_.Begin(viewport_.ToPixels(kDesignArea));
   for (const engine::DrawCommand& command : list) {
     std::visit([this](const auto& each) { Execute(each); }, command);
