@@ -77,19 +77,27 @@ def stop(window):
 def stale_share(window, scratch):
     """Leaves the window a while at its size, then compares it with the whole paint that the game makes when it
     is shown again. What moves is left out: the pixels that change between two pictures of the window before,
-    and between two of the whole paint. None where the window changed size meanwhile."""
+    and between two of the whole paint. None where the window changed size meanwhile. The pictures go in
+    `scratch`, a folder of their own."""
     def three(name):
         pictures = []
         for i in range(3):
             pictures.append(shot(window, scratch / f"{name}{i}.png"))
             time.sleep(0.15)
         return pictures
+    for old in scratch.glob("*.png"):
+        old.unlink()
+    size = size_of(window)
     time.sleep(2)
     before = three("before")
     x("xdotool", "windowunmap", "--sync", window, check=False)
     x("xdotool", "windowmap", "--sync", window, check=False)
     time.sleep(0.2)
     after = three("after")
+    # A window manager may map it again in another state.
+    sizes = {x("identify", "-format", "%wx%h", picture) for picture in before + after}
+    if size_of(window) != size or sizes != {f"{size[0]}x{size[1]}"}:
+        return None
     still = [moving(before, scratch / "moving-before.png"), moving(after, scratch / "moving-after.png")]
     differing = mask(before[-1], after[0], scratch / "differing.png")
     share = x("convert", differing, "(", still[0], "-negate", ")", "-compose", "multiply", "-composite",
@@ -101,11 +109,12 @@ def stale_share(window, scratch):
         return None
 
 
-def storm(game, window, seconds, managed, rng, scratch):
+def storm(game, window, seconds, managed, rng, scratch, keep=None):
     """Returns what it did, and how often, and the shares of stale pixels where it stopped."""
     def act(*words):
         # Refused at times, for a size the window manager will not grant.
         x(*words, check=False)
+    (scratch / "stop").mkdir(exist_ok=True)
     done = {}
     stale = []
     full = maximised = False
@@ -116,13 +125,15 @@ def storm(game, window, seconds, managed, rng, scratch):
         if stops and time.monotonic() > stops[0]:
             held = time.monotonic()
             size = stop(window)
-            share = stale_share(window, scratch)
+            share = stale_share(window, scratch / "stop")
             # The stop takes nothing from the storm.
             stops = [stop + time.monotonic() - held for stop in stops[1:]]
             deadline += time.monotonic() - held
             if share is not None:
                 stale.append(f"{size[0]}x{size[1]} {100 * share:.2f}%")
                 if share > MOST_STALE:
+                    if keep:
+                        shutil.copytree(scratch / "stop", pathlib.Path(keep) / "stop", dirs_exist_ok=True)
                     raise Failure(f"after {sum(done.values())} steps, at {size[0]} x {size[1]}, {100 * share:.2f}% "
                                   "of the pixels that stood still were unlike a whole paint")
         if game.poll() is not None:
@@ -230,7 +241,7 @@ def run(build, seconds, keep=None):
                     wait_until(lambda: subprocess.run(["wmctrl", "-m"], capture_output=True).returncode == 0,
                                "the window manager")
                 try:
-                    done, stale = storm(game, window, seconds, managed, rng, scratch)
+                    done, stale = storm(game, window, seconds, managed, rng, scratch, keep)
                 except Failure as failure:
                     raise Failure(f"{where}: {failure}") from None
                 print(where + ": " + ", ".join(f"{what} {times}" for what, times in done.items()), flush=True)
