@@ -40,6 +40,15 @@ std::string Check(Database& db, Sql pragma) {
   return verdict;
 }
 
+std::string Integrity(const std::filesystem::path& file) {
+  try {
+    SQLite::Database db(file.string(), SQLite::OPEN_READONLY);
+    return db.execAndGet("PRAGMA integrity_check").getString();
+  } catch (const SQLite::Exception& error) {
+    return error.what();
+  }
+}
+
 // The progress that a copy of the main file alone holds: what a backup of it would restore.
 int IronInACopy(const std::filesystem::path& file, const std::filesystem::path& copy, const Time& now,
                 const std::string& name = "Alice") {
@@ -86,6 +95,7 @@ void SetWriteTrap(std::string suffix, int at, void (*action)() = nullptr) {
 }
 
 void KillThisProcess() { kill(getpid(), SIGKILL); }
+void StopThisProcess() { raise(SIGSTOP); }
 
 // Runs the work in a child, which then exits with the number of writes that its trap saw.
 int WritesSeenByAChild(const std::function<void()>& work) {
@@ -323,6 +333,53 @@ TEST_F(Opening, AFirstStartKilledInItsFirstCommitStartsAnew) {
     ASSERT_NO_THROW(me = Connect());
     me->Join("Alice");
   }
+}
+
+// The README's advice, followed while the game is stopped in the middle of copying its journal into the main
+// file, and once it is closed.
+TEST_F(Opening, TheBackupAdviceHoldsAtEveryMoment) {
+  constexpr std::string_view kBackUp = R"(sqlite3 realm.db ".backup backup.db")";
+  EXPECT_NE(Contents("README.md").find(kBackUp), std::string::npos) << "the README does not say " << kBackUp;
+  constexpr int kPurchases = 4;
+  const auto play = [&](int at, void (*action)()) {
+    Client* me = Connect().release();
+    me->Join("Alice");
+    me->Poll();
+    for (int purchase = 0; purchase < kPurchases; ++purchase) me->Send("CSysNetBuy", {222});
+    for (int line = 0; line < 200; ++line) {  // so that the copy writes many pages
+      me->Send("CSysNetSendChatMessage", {8, "", std::string(100, 'x')});
+    }
+    SetWriteTrap("realm.db", at, action);
+    me->Poll();
+  };
+  const int writes = WritesSeenByAChild([&] { play(kNever, nullptr); });
+  ASSERT_GT(writes, 2);
+  RemoveTheSave(file);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    play(writes / 2, StopThisProcess);
+    std::_Exit(EXIT_SUCCESS);
+  }
+  int status = 0;
+  waitpid(child, &status, WUNTRACED);
+  ASSERT_TRUE(WIFSTOPPED(status));
+  const std::filesystem::path plain = folder / "plain.db";
+  std::filesystem::copy_file(file, plain);
+  const int backed_up = std::system(("cd '" + folder.string() + "' && " + std::string(kBackUp)).c_str());
+  kill(child, SIGKILL);
+  waitpid(child, &status, 0);
+  EXPECT_NE(Integrity(plain), "ok") << "not a moment of copying: a copy of realm.db alone is whole";
+  ASSERT_EQ(backed_up, 0) << "with the sqlite3 tool";
+  EXPECT_EQ(IronInACopy(folder / "backup.db", folder / "copy.db", now), kPurchases);
+
+  {
+    Client me(file, now);
+    me.LogIn("Alice");
+    me.Enter();
+    me.Send("CSysNetBuy", {222});
+  }
+  EXPECT_EQ(IronInACopy(file, folder / "copy.db", now), kPurchases + 1);
 }
 
 // An earlier version left every change in the journal until the game was closed, and a killed game left them
