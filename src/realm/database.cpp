@@ -20,6 +20,7 @@ namespace {
 using Cause = StorageError::Cause;
 
 constexpr int kLockTimeoutMs = 2000;
+constexpr int kLongJournal = 1000;  // pages, as SQLite's own default
 
 namespace fs = std::filesystem;
 
@@ -206,8 +207,14 @@ Database::Database(const std::filesystem::path& file) : file_(file) {
   sqlite3* handle = connection_->file.getHandle();
   // Otherwise the last connection to close copies the journal into the file and deletes it, refused or not.
   sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-  // Inside a commit, and without first making room for what it copies.
-  sqlite3_wal_autocheckpoint(handle, 0);
+  // In place of SQLite's own copy at a commit that makes the journal long, which makes no room first.
+  sqlite3_wal_hook(
+      handle,
+      [](void* pages, sqlite3*, const char*, int logged) {
+        *static_cast<int*>(pages) = logged;
+        return SQLITE_OK;
+      },
+      &journal_pages_);
   // SQLite falls back to reading alone, and then every request would fail.
   if (connection_->ReadOnly()) throw StorageError("the file is read-only", Cause::ReadOnly);
 }
@@ -323,7 +330,10 @@ Transaction::~Transaction() {
 void Transaction::Commit() {
   database_.Run("COMMIT");
   committed_ = true;
-  if (mode_ == Mode::Write) database_.unsettled_ = true;
+  if (mode_ != Mode::Write) return;
+  database_.unsettled_ = true;
+  // A journal that grows without end slows every commit, as when nothing polls.
+  if (database_.journal_pages_ >= kLongJournal) database_.Settle();
 }
 
 }  // namespace realm

@@ -116,6 +116,7 @@ class Database {
   bool adopted_ = false;
   bool unsettled_ = false;  // the journal holds commits that the main file lacks
   std::int64_t revision_ = -1;
+  int journal_pages_ = 0;  // after the last commit
   bool settle_failed_ = false;
 };
 
@@ -129,7 +130,7 @@ class Transaction {
   Transaction& operator=(const Transaction&) = delete;
   ~Transaction();
 
-  // A write is then left for Settle.
+  // A write is then left for Settle, unless the journal has grown long.
   void Commit();
 
  private:
