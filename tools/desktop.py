@@ -63,11 +63,11 @@ class Screen:
     def is_black(self):
         return not any(any(self.at(*point)) for point in SAMPLES[::16])
 
-    def resembles(self, rgb):
+    def resembles(self, rgb, points=SAMPLES):
         def alike(x, y):
             offset = (y * WIDTH + x) * 3
             return all(abs(a - b) < 12 for a, b in zip(self.at(x, y), rgb[offset:offset + 3]))
-        return sum(alike(*point) for point in SAMPLES) > 0.85 * len(SAMPLES)
+        return sum(alike(*point) for point in points) > 0.85 * len(points)
 
 
 class Twin:

@@ -89,12 +89,13 @@ void EnterGame() {
   ForgetCultivationRequests();
   ForgetTaskRequests();
   ForgetSweeps();
+  ForgetSignInRequests();
   // Until this role's own timers arrive, nothing of the last one's counts down.
   SysForgetTimers();
   ForgetHangUp();
   SysClearScreen();
   MainPageShow();
-  SysNetDailyLoginInfo();
+  AskForSignInDays();
   SysNetGoods();
   SysNetTimerInfo();
   SysAllFriends();

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <utility>
@@ -39,6 +40,9 @@ struct Days {
 
 struct State {
   Days days;
+  // The days on which the requests under way were sent, oldest first: an answer is of the day it was asked
+  // on, which midnight may have ended before it came.
+  std::deque<int> asked;
   bool claim_waits = false;  // tapped after the day turned: sent once today's states are known
   engine::TimerId watch = engine::TimerId::kNone;
 } state;
@@ -52,9 +56,18 @@ int Today() {
 }
 
 void AskForToday() {
-  state.days.date = Today();
   screen.SetEnabled("UISignInGetBtn", false);
+  if (!state.asked.empty() && state.asked.back() == Today()) return;
+  state.asked.push_back(Today());
   SysNetDailyLoginInfo();
+}
+
+// An answer that nobody asked for is taken to be of today.
+int TakeAskedDay() {
+  if (state.asked.empty()) return Today();
+  const int day = state.asked.front();
+  state.asked.pop_front();
+  return day;
 }
 
 // An open window follows the day, so that what it offers is what the realm grants.
@@ -153,25 +166,29 @@ void UISignInShopClick(int day) {
 }
 
 void UINetSignInCallBack(int status, const std::optional<std::string>& states) {
+  const int date = TakeAskedDay();
   const bool claim = std::exchange(state.claim_waits, false);
   if (claim) NetLoadingHide();
   if (status != SUCCESS_CODE) return ToastShow(fmt::format("领取签到数据失败code:{}", status));
   if (!states) return;
-  state.days = {.date = Today()};
+  state.days = {.date = date};
   for (const std::string_view text : split(*states, ":")) {
     state.days.kSignInFlag.push_back(DecodeDay(text));
     if (state.days.kSignInFlag.back() == kSignInState::CUT_ACTIVE) {
       state.days.kCurrentDay = static_cast<int>(state.days.kSignInFlag.size());
     }
   }
+  const bool today = date == Today();
   // An open window is filled again where it lies, beneath whatever was opened from it.
   if (screen.Shown()) {
     HideDayMarkers();
     SetSignInDataUI();
-  } else if (state.days.kCurrentDay != 0) {
+  } else if (today && state.days.kCurrentDay != 0) {
     UISysSignInShow();
   }
-  if (claim && state.days.kCurrentDay != 0) UISignInGetClick();
+  // A day gone by offers nothing now; today's states may.
+  if (!today) AskForToday();
+  if (claim && (state.days.kCurrentDay != 0 || !today)) UISignInGetClick();
 }
 
 }  // namespace
@@ -195,8 +212,12 @@ void UISysSignInShowToday() {
   AskForToday();
 }
 
-void ForgetSignIn() {
-  state.days = {};
+void AskForSignInDays() { AskForToday(); }
+
+void ForgetSignIn() { state.days = {}; }
+
+void ForgetSignInRequests() {
+  state.asked.clear();
   state.claim_waits = false;
 }
 

@@ -2,11 +2,14 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstring>
+#include <fstream>
 #include <unordered_map>
 
 #include "realm/log.h"
@@ -17,6 +20,7 @@ namespace {
 using Cause = StorageError::Cause;
 
 constexpr int kLockTimeoutMs = 2000;
+constexpr int kLongJournal = 1000;  // pages, as SQLite's own default
 
 namespace fs = std::filesystem;
 
@@ -41,9 +45,14 @@ std::uintmax_t SizeOf(const fs::path& file) {
 
 // SQLite deletes a journal that has no main file, and all that it held with it.
 void RefuseAnOrphanedJournal(const fs::path& file) {
-  if (SizeOf(file) == 0 && SizeOf(WithSuffix(file, "-wal")) > 0) {
+  if (SizeOf(file) == 0 && HoldsACommit(WithSuffix(file, "-wal"))) {
     throw StorageError("a journal without its file", Cause::Damaged);
   }
+}
+
+std::uint32_t BigEndian(const unsigned char* bytes) {
+  return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 | std::uint32_t{bytes[2]} << 8 |
+         bytes[3];
 }
 
 Cause CauseOf(const SQLite::Exception& error, int system_error) {
@@ -131,6 +140,29 @@ Cause CauseOfSystemError(int error) {
   }
 }
 
+// The journal's header, then frames of a header and a page, the last frame of a commit with the size of the
+// file after it. Their checksums are SQLite's to judge: a commit that fails them is damage, not a new file.
+bool HoldsACommit(const fs::path& journal) {
+  constexpr std::uintmax_t kHeader = 32;
+  constexpr std::uintmax_t kFrameHeader = 24;
+  const std::uintmax_t size = SizeOf(journal);
+  if (size < kHeader) return false;
+  std::ifstream in(journal, std::ios::binary);
+  std::array<unsigned char, kHeader> bytes{};
+  const auto read = [&](std::uintmax_t at, std::uintmax_t count) {
+    in.seekg(static_cast<std::streamoff>(at));
+    return static_cast<bool>(
+        in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(count)));
+  };
+  if (!read(0, kHeader)) return true;
+  const std::uint32_t page = BigEndian(&bytes[8]);
+  if (page < 512 || page > 65536 || (page & (page - 1)) != 0) return true;
+  for (std::uintmax_t frame = kHeader; frame + kFrameHeader + page <= size; frame += kFrameHeader + page) {
+    if (!read(frame, kFrameHeader) || BigEndian(&bytes[4]) != 0) return true;
+  }
+  return false;
+}
+
 void Record::Next(std::int64_t& field) {
   const auto* number = std::get_if<std::int64_t>(&cells_.at(next_++));
   field = number ? *number : 0;
@@ -172,32 +204,69 @@ Database::Database(const std::filesystem::path& file) : file_(file) {
   } catch (const SQLite::Exception& error) {
     throw StorageError(error.what(), Cause::Unwritable);
   }
+  sqlite3* handle = connection_->file.getHandle();
   // Otherwise the last connection to close copies the journal into the file and deletes it, refused or not.
-  sqlite3_db_config(connection_->file.getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  // In place of SQLite's own copy at a commit that makes the journal long, which makes no room first.
+  sqlite3_wal_hook(
+      handle,
+      [](void* pages, sqlite3*, const char*, int logged) {
+        *static_cast<int*>(pages) = logged;
+        return SQLITE_OK;
+      },
+      &journal_pages_);
   // SQLite falls back to reading alone, and then every request would fail.
   if (connection_->ReadOnly()) throw StorageError("the file is read-only", Cause::ReadOnly);
 }
 
-Database::~Database() = default;
+Database::~Database() {
+  // The last connection to close copies the journal too, but without first making room for all of it.
+  if (adopted_ && !Settle()) {
+    sqlite3_db_config(connection_->file.getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  }
+}
 
 void Database::Adopt() {
-  sqlite3_db_config(connection_->file.getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+  sqlite3* handle = connection_->file.getHandle();
+  sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+  // So that SQLite makes room in the file when asked to, a page at a time.
+  int chunk = static_cast<int>(Number("PRAGMA page_size"));
+  sqlite3_file_control(handle, "main", SQLITE_FCNTL_CHUNK_SIZE, &chunk);
+  adopted_ = true;
   unsettled_ = true;  // an earlier version left every change in the journal
 }
 
 bool Database::Settle() {
-  if (!unsettled_) return true;
-  int logged = 0;
-  int copied = 0;
-  const int status = sqlite3_wal_checkpoint_v2(connection_->file.getHandle(), nullptr,
-                                               SQLITE_CHECKPOINT_PASSIVE, &logged, &copied);
-  if (status != SQLITE_OK) {
+  if (!adopted_) return false;
+  sqlite3* handle = connection_->file.getHandle();
+  const auto failed = [&](const std::string& why) {
     // Once, rather than at every poll while the disk is full.
-    if (!settle_failed_)
-      Log().warn("cannot copy the journal into {}: {}", file_.string(), sqlite3_errstr(status));
+    if (!settle_failed_) Log().warn("cannot copy the journal into {}: {}", file_.string(), why);
     settle_failed_ = true;
     return false;
+  };
+  try {
+    // Another window's commits are as much the save as this one's, and it may be gone before it copies them.
+    if (const std::int64_t revision = ForeignRevision(); revision != revision_) {
+      revision_ = revision;
+      unsettled_ = true;
+    }
+    if (!unsettled_) return true;
+    // A copy that runs out of room half-way leaves the main file a mixture of two saves.
+    sqlite3_int64 size = Number("SELECT page_count * page_size FROM pragma_page_count, pragma_page_size");
+    if (const int status = sqlite3_file_control(handle, "main", SQLITE_FCNTL_SIZE_HINT, &size);
+        status != SQLITE_OK) {
+      return failed(fmt::format("no room for {} bytes: {}", size, sqlite3_errstr(status)));
+    }
+  } catch (const StorageError& error) {
+    return failed(error.what());
   }
+  int logged = 0;
+  int copied = 0;
+  const int status = sqlite3_wal_checkpoint_v2(handle, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logged, &copied);
+  // Another window is copying at this moment; the next call looks again.
+  if (status == SQLITE_BUSY) return false;
+  if (status != SQLITE_OK) return failed(sqlite3_errstr(status));
   settle_failed_ = false;
   unsettled_ = logged != copied;
   return !unsettled_;
@@ -261,7 +330,10 @@ Transaction::~Transaction() {
 void Transaction::Commit() {
   database_.Run("COMMIT");
   committed_ = true;
-  if (mode_ == Mode::Write) database_.unsettled_ = true;
+  if (mode_ != Mode::Write) return;
+  database_.unsettled_ = true;
+  // A journal that grows without end slows every commit, as when nothing polls.
+  if (database_.journal_pages_ >= kLongJournal) database_.Settle();
 }
 
 }  // namespace realm

@@ -39,6 +39,10 @@ struct StorageError : std::runtime_error {
 // What a failed system call on the file tells of its cause, by its errno.
 StorageError::Cause CauseOfSystemError(int error);
 
+// Whether the journal holds at least one commit whole, read or not: a start killed in the first commit leaves
+// only a part of it. A journal too damaged to tell holds one.
+bool HoldsACommit(const std::filesystem::path& journal);
+
 // A statement's text. It must be a constant, so nothing a player typed can become SQL.
 struct Sql {
   consteval Sql(const char* statement) : text(statement) {}
@@ -64,9 +68,9 @@ class Record {
 
 // A durable SQLite file. Every operation throws StorageError when the file lets it down.
 //
-// A commit is durable in the journal. Settle then makes the main file hold it by itself, so that a copy of
-// the main file is a backup and a lost or damaged journal costs only what came after. Closing leaves the
-// journal as it is until Adopt: a file that is refused must be left as it was.
+// A commit is durable in the journal. Settle then makes the main file hold it by itself, so that a lost or
+// damaged journal costs only what came after. Closing leaves the journal as it is until Adopt: a file that is
+// refused must be left as it was.
 class Database {
  public:
   using Parameters = std::initializer_list<Value>;
@@ -81,9 +85,10 @@ class Database {
   // The file is accepted: from now on the last connection to close folds the journal into it, and so does the
   // next Settle.
   void Adopt();
-  // Copies what the journal holds into the main file, unless it already does. Returns whether it now does;
-  // a connection that is still reading an older state can hold it back until a later call. Never throws:
-  // the commits are safe in the journal meanwhile.
+  // Copies what the journal holds into the main file, unless it already does, whichever connection wrote
+  // it. Returns whether it now does; a connection that is still reading an older state can hold it back
+  // until a later call, and so can a disk without room for all of it. Never throws: the commits are safe in
+  // the journal meanwhile.
   bool Settle();
 
   void RunScript(Sql statements);
@@ -100,13 +105,18 @@ class Database {
 
   // Moves on whenever another connection has committed.
   std::int64_t ForeignRevision() { return Number("PRAGMA data_version"); }
+  // As the last Settle found it, which costs nothing more.
+  std::int64_t SettledRevision() const { return revision_; }
 
  private:
   friend class Transaction;
   struct Connection;
   std::filesystem::path file_;
   std::unique_ptr<Connection> connection_;
+  bool adopted_ = false;
   bool unsettled_ = false;  // the journal holds commits that the main file lacks
+  std::int64_t revision_ = -1;
+  int journal_pages_ = 0;  // after the last commit
   bool settle_failed_ = false;
 };
 
@@ -120,7 +130,7 @@ class Transaction {
   Transaction& operator=(const Transaction&) = delete;
   ~Transaction();
 
-  // A write is then left for Settle.
+  // A write is then left for Settle, unless the journal has grown long.
   void Commit();
 
  private:

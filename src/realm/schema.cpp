@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "realm/database.h"
+#include "realm/log.h"
 
 namespace realm {
 namespace {
@@ -116,11 +117,16 @@ PRAGMA user_version = 1;
 
 bool IsEmpty(Database& db) { return db.Number("SELECT count(*) FROM sqlite_schema") == 0; }
 
-// SQLite reads a journal that it cannot make sense of as empty, and then overwrites it.
+// SQLite reads a journal that it cannot make sense of as empty, and then overwrites it. One that holds no
+// commit whole is what a first start killed in its first commit leaves: nothing was saved.
 bool HasUnreadJournal(Database& db) {
   std::error_code missing;
   const std::uintmax_t size = std::filesystem::file_size(db.Journal(), missing);
-  return !missing && size > 0 && IsEmpty(db);
+  if (missing || size == 0 || !IsEmpty(db)) return false;
+  if (HoldsACommit(db.Journal())) return true;
+  Log().warn("{} holds no whole commit, and {} no table: a new realm", db.Journal().string(),
+             db.File().string());
+  return false;
 }
 
 void Inspect(Database& db) {

@@ -111,7 +111,7 @@ Outbox Session::Poll() {
   if (login_.account == 0) return {};
   const bool clock_jumped = std::abs(polled_at_ - last_poll) > kClockJump;
   try {
-    const std::int64_t revision = db_.ForeignRevision();
+    const std::int64_t revision = db_.SettledRevision();
     if (revision == revision_ && !clock_jumped) return {};
     Outbox outbox = CatchUp(clock_jumped);
     revision_ = revision;

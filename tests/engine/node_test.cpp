@@ -1,3 +1,4 @@
+#include "engine/action.h"
 #include "engine/sprite.h"
 #include "stage_test.h"
 
@@ -75,6 +76,29 @@ TEST_F(NodeTest, OnlyAChangeThatIsSeenNeedsAFrame) {
   EXPECT_FALSE(redraws([&] { sprite->SetImage("limb.png"); }));
   EXPECT_TRUE(redraws([&] { group->SetVisible(true); }));
   EXPECT_TRUE(redraws([&] { sprite->RemoveFromParent(); }));
+}
+
+// A dim holds what only loops on its own; a node updated each frame may be waited for, as a battle effect is.
+TEST_F(NodeTest, ANodeUpdatedEachFrameGoesOnUnderADim) {
+  const auto effect = scene->Add<Sprite>("square.png");
+  effect->RunAction(RepeatForever(MoveBy(1, {100, 0})));
+  float updated = 0;
+  effect->SetUpdate([&updated](float seconds) { updated += seconds; });
+  const auto dim = scene->Add<Layer>();
+  dim->SetBlocking(true);
+  dim->SetColor({0, 0, 0, 128});
+  stage.Draw();
+  Wait(0.5F);
+  EXPECT_NEAR(updated, 0.5F, 1e-4);
+  EXPECT_NEAR(effect->Position().x, 50, 1e-3);
+  EXPECT_EQ(stage.IdleSeconds(), 0);
+
+  effect->SetUpdate({});
+  stage.Draw();
+  const float held = effect->Position().x;
+  Wait(0.5F);
+  EXPECT_EQ(effect->Position().x, held) << "only looping now";
+  EXPECT_NEAR(updated, 0.5F, 1e-4);
 }
 
 TEST_F(NodeTest, TheTracebackNamesWhereAnyExceptionWasThrown) {

@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/bridge.h"
 #include "core/globals.h"
 #include "engine/button.h"
 #include "hub/hang_up.h"
@@ -14,6 +15,7 @@ namespace game {
 namespace {
 
 using test::Game;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -102,6 +104,57 @@ TEST_F(Daily, AnOpenSignInFollowsTheTurnOfTheDay) {
   game.Answer("UINetSignInCallBack", 1, "1:0:1:1:0:0:2");
   EXPECT_THAT(game.Sent(), ElementsAre("CSysNetGetReward(107,1)"));
   EXPECT_FALSE(Game::Shown(kSignInScreen));
+}
+
+// Asked a second before midnight in China and answered a second after, the states are the old day's.
+TEST_F(Daily, AnAnswerIsOfTheDayThatItWasAskedOn) {
+  const auto to_midnight = [] {
+    constexpr std::int64_t kDay = 86'400'000'000;
+    constexpr std::int64_t kChina = 8 * 3'600'000'000LL;
+    return fmt::format("skip {}", static_cast<double>(kDay - (SysCurrentTime() + kChina) % kDay) / 1e6 - 1);
+  };
+  const auto claim_enabled = [] { return Game::Node("UISignInGetBtn").As<engine::Button>()->Enabled(); };
+
+  // On entering: yesterday's states open nothing, and today's are asked for at once.
+  game.Do(to_midnight());
+  game.Do("call ConnectEnterGameCallback [1]");
+  game.Sent();
+  game.Do("skip 2");
+  game.Answer("UINetSignInCallBack", 1, "2:3:3:3:3:3:3");
+  EXPECT_FALSE(Game::Shown(kSignInScreen));
+  EXPECT_THAT(game.Sent(), ElementsAre("CSysNetDailyLoginInfo()"));
+  game.Answer("UINetSignInCallBack", 1, "0:2:3:3:3:3:3");
+  EXPECT_TRUE(Game::Shown(kSignInScreen));
+  EXPECT_TRUE(claim_enabled());
+  game.Do("tap UISignInCloseClick");
+
+  // In the open window: yesterday's states offer no claim until today's have come.
+  game.Do(to_midnight());
+  game.Do("tap UIItemMenuActiveRewardClick");
+  EXPECT_THAT(game.Sent(), ElementsAre("CSysNetDailyLoginInfo()"));
+  game.Do("skip 2");
+  game.Answer("UINetSignInCallBack", 1, "0:2:3:3:3:3:3");
+  EXPECT_THAT(game.Sent(), ElementsAre("CSysNetDailyLoginInfo()"));
+  EXPECT_FALSE(claim_enabled());
+  game.Do("wait 2");
+  EXPECT_THAT(game.Sent(), IsEmpty()) << "asked once";
+  game.Answer("UINetSignInCallBack", 1, "0:1:2:3:3:3:3");
+  game.Do("tap UISignInGetClick");
+  EXPECT_THAT(game.Sent(), ElementsAre("CSysNetGetReward(103,1)"));
+}
+
+// Entering again after the connection was lost: the question is asked anew, and the claim is the player's.
+TEST_F(Daily, WhatWasAskedBeforeTheConnectionWasLostIsNotAwaited) {
+  game.Do("tap UIItemMenuActiveRewardClick");
+  game.Answer("UINetSignInCallBack", 1, "2:3:3:3:3:3:3");
+  game.Do("skip 86400\ntap UISignInGetClick");
+  EXPECT_THAT(game.Sent(), ElementsAre("CSysNetDailyLoginInfo()"));
+
+  game.Do("call ConnectEnterGameCallback [1]");
+  EXPECT_THAT(game.Sent(), Contains("CSysNetDailyLoginInfo()"));
+  game.Answer("UINetSignInCallBack", 1, "0:2:3:3:3:3:3");
+  EXPECT_TRUE(Game::Shown(kSignInScreen));
+  EXPECT_THAT(game.Sent(), IsEmpty()) << "no claim without a tap";
 }
 
 TEST_F(Daily, OtherSignInAnswersOpenNothing) {

@@ -1,4 +1,4 @@
-// One player, two roles on two servers, in one run: each meets only its own, everywhere it looks.
+// One player, two roles in one run, on two servers or on one: each meets only its own, everywhere it looks.
 #include <fmt/format.h>
 
 #include <map>
@@ -47,7 +47,17 @@ std::map<std::string, std::string> LookAround(Game& game) {
   return seen;
 }
 
-TEST(Roles, ARoleOnAnotherServerMeetsNothingOfTheFirstWhoFindsAllItsOwnAgain) {
+struct Route {
+  std::string name;
+  std::string steps;
+  // What the second role finds of the first's: on one server, the world chat.
+  std::string chat;
+  friend void PrintTo(const Route& route, std::ostream* out) { *out << route.name; }
+};
+
+class Roles : public testing::TestWithParam<Route> {};
+
+TEST_P(Roles, TheSecondMeetsNothingOfTheFirstWhoFindsAllItsOwnAgain) {
   Game game;
   game.Do(fmt::format(R"(run steps/new_player.play
                          tap UISignInGetClick
@@ -94,10 +104,10 @@ TEST(Roles, ARoleOnAnotherServerMeetsNothingOfTheFirstWhoFindsAllItsOwnAgain) {
                                                {"captive", "凰羽公主"}};
   EXPECT_EQ(LookAround(game), own);
 
-  game.Do("run steps/to_second_server.play\ntap UISignInCloseClick");
+  game.Do("run steps/" + GetParam().steps + "\ntap UISignInCloseClick");
   EXPECT_EQ(LookAround(game), (std::map<std::string, std::string>{{"task row", "桃源有难(可接)"},
                                                                   {"hang-up strip", ""},
-                                                                  {"chat", ""},
+                                                                  {"chat", GetParam().chat},
                                                                   {"friend panel", ""},
                                                                   {"friend requests on opening", "0"},
                                                                   {"unsaved roll", ""},
@@ -108,6 +118,13 @@ TEST(Roles, ARoleOnAnotherServerMeetsNothingOfTheFirstWhoFindsAllItsOwnAgain) {
   game.Do("run steps/back_to_first_server.play");
   EXPECT_EQ(LookAround(game), own);
 }
+
+// Heroes, tasks and timers are numbered within their role, so the second role's repeat the first's.
+INSTANTIATE_TEST_SUITE_P(Two, Roles,
+                         testing::Values(Route{"OnTwoServers", "to_second_server.play", ""},
+                                         Route{"OnOneServer", "to_second_account.play",
+                                               "[世界] 青衣客:江湖再见"}),
+                         [](const auto& route) { return route.param.name; });
 
 }  // namespace
 }  // namespace game

@@ -105,6 +105,27 @@ TEST(SealedCredentials, AreNeverInTheClearAndOnlyTheOwnerMayReadThem) {
   EXPECT_EQ(OpenSealed(profile.Path())->Get("password"), "");
 }
 
+// Until a write replaces them, the saved credentials are lost, and the login says so.
+TEST(SealedCredentials, StayUnreadableUntilAWriteReplacesThem) {
+  const playtest::TempFolder profile;
+  OpenSealed(profile.Path())->Set("password", "hunter2");
+  // A folder where the key was: the file cannot be opened, nor a new key put in its place.
+  fs::remove(profile / "credentials.key");
+  fs::create_directory(profile / "credentials.key");
+
+  const auto storage = OpenSealed(profile.Path());
+  EXPECT_TRUE(storage->Unreadable());
+  testing::internal::CaptureStderr();
+  storage->Set("account", "traveller");
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("cannot save"));
+  EXPECT_TRUE(storage->Unreadable()) << "the write failed";
+
+  fs::remove(profile / "credentials.key");
+  storage->Set("account", "wayfarer");
+  EXPECT_FALSE(storage->Unreadable());
+  EXPECT_EQ(OpenSealed(profile.Path())->Get("account"), "wayfarer");
+}
+
 // What outlives a run of the game.
 struct Desktop {
   enum class Mood { kAnswers, kRefuses, kHangs };

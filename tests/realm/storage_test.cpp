@@ -5,9 +5,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <climits>
+#include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <future>
 #include <iterator>
+#include <limits>
+#include <map>
 
 #include "realm/fixture.h"
 #include "support/full_disk.h"
@@ -33,6 +38,77 @@ std::string Check(Database& db, Sql pragma) {
   std::string verdict;
   db.SelectOne(pragma).value().Read(verdict);
   return verdict;
+}
+
+std::string Integrity(const std::filesystem::path& file) {
+  try {
+    SQLite::Database db(file.string(), SQLite::OPEN_READONLY);
+    return db.execAndGet("PRAGMA integrity_check").getString();
+  } catch (const SQLite::Exception& error) {
+    return error.what();
+  }
+}
+
+// The progress that a copy of the main file alone holds: what a backup of it would restore.
+int IronInACopy(const std::filesystem::path& file, const std::filesystem::path& copy, const Time& now,
+                const std::string& name = "Alice") {
+  RemoveTheSave(copy);
+  std::filesystem::copy_file(file, copy);
+  try {
+    Client client(copy, now);
+    if (client.LogIn(name) != kOk || client.Enter() != kOk) return -1;
+    return client.Count(kIron);
+  } catch (const OpenError& refused) {
+    ADD_FAILURE() << refused.what();
+    return -2;
+  }
+}
+
+// SQLite's writes to files whose name ends in the suffix, counted from one; the one numbered `at` calls the
+// action first. Set only in a child process, which keeps it to its end.
+struct WriteTrap {
+  std::string suffix;
+  int at = 0;
+  void (*action)() = nullptr;
+  int seen = 0;
+  sqlite3_syscall_ptr write = nullptr;
+};
+WriteTrap trap;
+
+ssize_t TrappedWrite(int descriptor, const void* bytes, size_t size, off_t offset) {
+  std::array<char, PATH_MAX> name{};
+  const std::string link = "/proc/self/fd/" + std::to_string(descriptor);
+  const ssize_t length = readlink(link.c_str(), name.data(), name.size() - 1);
+  if (length > 0 && std::string_view(name.data(), length).ends_with(trap.suffix) && ++trap.seen == trap.at) {
+    trap.action();
+  }
+  return reinterpret_cast<decltype(&pwrite64)>(trap.write)(descriptor, bytes, size, offset);
+}
+
+constexpr int kNever = std::numeric_limits<int>::max();
+
+void SetWriteTrap(std::string suffix, int at, void (*action)() = nullptr) {
+  sqlite3_vfs* files = sqlite3_vfs_find(nullptr);
+  trap = {std::move(suffix), at, action, 0, files->xGetSystemCall(files, "pwrite64")};
+  ASSERT_NE(trap.write, nullptr);
+  files->xSetSystemCall(files, "pwrite64", reinterpret_cast<sqlite3_syscall_ptr>(TrappedWrite));
+}
+
+void KillThisProcess() { kill(getpid(), SIGKILL); }
+void StopThisProcess() { raise(SIGSTOP); }
+
+// Runs the work in a child, which then exits with the number of writes that its trap saw.
+int WritesSeenByAChild(const std::function<void()>& work) {
+  const pid_t child = fork();
+  if (child == 0) {
+    work();
+    std::_Exit(std::min(trap.seen, 255));
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status));
+  EXPECT_LT(WEXITSTATUS(status), 255);
+  return WEXITSTATUS(status);
 }
 
 // Its entries lie at the end of its page, where flipped bytes leave the tree well formed, so that only a full
@@ -131,10 +207,6 @@ void JournalOnly(const std::filesystem::path& file) {
   db.exec("CREATE TABLE accounts (name); INSERT INTO accounts VALUES ('Alice')");
 }
 
-void Resize(const std::filesystem::path& file, std::uintmax_t size) {
-  std::filesystem::resize_file(file, size);
-}
-
 TEST_F(Opening, ARefusedSaveKeepsItsJournal) {
   const std::filesystem::path journal = std::filesystem::path(file) += "-wal";
   const std::vector<Spoiler> spoilers{
@@ -167,7 +239,7 @@ TEST_F(Opening, ARefusedSaveKeepsItsJournal) {
        "存档已损坏"},
       {[&] {
          JournalOnly(file);
-         Resize(journal, 1000);  // within its first page
+         std::fstream(journal).seekp(32 + 24 + 100) << "flip";  // in the page of a whole commit
        },
        "存档已损坏"},
   };
@@ -187,21 +259,14 @@ TEST_F(Opening, AFolderWhereAFileOfTheSaveBelongsIsNamed) {
   }
 }
 
-// As a backup or a sync tool would copy it, while the game runs. The game polls a few times a second.
+// Within a poll of a commit, the main file alone holds it. The game polls a few times a second.
 TEST_F(Opening, TheMainFileAloneHoldsEveryCommit) {
   const std::filesystem::path copy = folder / "copy.db";
-  const auto copied = [&] {
-    std::filesystem::copy_file(file, copy, std::filesystem::copy_options::overwrite_existing);
-    const auto client = std::make_unique<Client>(copy, now);
-    client->LogIn("Alice");
-    client->Enter();
-    return client->Count(kIron);
-  };
   const auto me = Connect();
   me->Join("Alice");
   ASSERT_EQ(me->Send("CSysNetBuy", {222}), kOk);
   me->Poll();
-  EXPECT_EQ(copied(), 1);
+  EXPECT_EQ(IronInACopy(file, copy, now), 1);
 
   {
     // Another window in the middle of reading holds the main file back, until the next poll after it is done.
@@ -212,7 +277,109 @@ TEST_F(Opening, TheMainFileAloneHoldsEveryCommit) {
     me->Poll();
   }
   me->Poll();
-  EXPECT_EQ(copied(), 2);
+  EXPECT_EQ(IronInACopy(file, copy, now), 2);
+}
+
+// A window that is killed, or closed while another runs, right after a commit never polls again.
+TEST_F(Opening, AnyWindowCopiesWhatAnotherCommitted) {
+  const std::map<std::string_view, std::function<void(const std::function<void(Client&)>&)>> ends{
+      {"killed", [&](const auto& play) { InAProcessThatIsKilled([&] { play(*Connect().release()); }); }},
+      {"closed", [&](const auto& play) { play(*Connect()); }},
+  };
+  for (const auto& [end, leave] : ends) {
+    for (const bool playing : {false, true}) {
+      SCOPED_TRACE(std::string(end) +
+                   (playing ? ", the other one in the game" : ", the other one at the login"));
+      RemoveTheSave(file);
+      const auto other = Connect();
+      if (playing) other->Join("Bob");
+      other->Poll();
+      leave([](Client& window) {
+        window.Join("Alice");
+        ASSERT_EQ(window.Send("CSysNetBuy", {222}), kOk);
+      });
+      other->Poll();
+      EXPECT_EQ(IronInACopy(file, folder / "copy.db", now), 1);
+    }
+  }
+}
+
+// Killed at each write of its first commit, a first start leaves a header and part of that commit in the
+// journal, beside a file without tables. Nothing was saved, and the next start makes the realm anew.
+TEST_F(Opening, AFirstStartKilledInItsFirstCommitStartsAnew) {
+  const std::filesystem::path journal = std::filesystem::path(file) += "-wal";
+  const int writes = WritesSeenByAChild([&] {
+    SetWriteTrap("-wal", kNever);
+    Connect().release();
+  });
+  ASSERT_GT(writes, 2);
+  for (int at = 1; at <= writes + 1; ++at) {  // the last one in the next commit
+    SCOPED_TRACE("killed at write " + std::to_string(at) + " of " + std::to_string(writes));
+    RemoveTheSave(file);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      SetWriteTrap("-wal", at, KillThisProcess);
+      Connect().release()->Register("Alice");
+      std::_Exit(EXIT_SUCCESS);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "not killed";
+    if (at > 1) {
+      ASSERT_GT(std::filesystem::file_size(journal), 0);
+    }
+    std::unique_ptr<Client> me;
+    ASSERT_NO_THROW(me = Connect());
+    me->Join("Alice");
+  }
+}
+
+// The README's advice, followed while the game is stopped in the middle of copying its journal into the main
+// file, and once it is closed.
+TEST_F(Opening, TheBackupAdviceHoldsAtEveryMoment) {
+  constexpr std::string_view kBackUp = R"(sqlite3 realm.db ".backup backup.db")";
+  EXPECT_NE(Contents("README.md").find(kBackUp), std::string::npos) << "the README does not say " << kBackUp;
+  constexpr int kPurchases = 4;
+  const auto play = [&](int at, void (*action)()) {
+    Client* me = Connect().release();
+    me->Join("Alice");
+    me->Poll();
+    for (int purchase = 0; purchase < kPurchases; ++purchase) me->Send("CSysNetBuy", {222});
+    for (int line = 0; line < 200; ++line) {  // so that the copy writes many pages
+      me->Send("CSysNetSendChatMessage", {8, "", std::string(100, 'x')});
+    }
+    SetWriteTrap("realm.db", at, action);
+    me->Poll();
+  };
+  const int writes = WritesSeenByAChild([&] { play(kNever, nullptr); });
+  ASSERT_GT(writes, 2);
+  RemoveTheSave(file);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    play(writes / 2, StopThisProcess);
+    std::_Exit(EXIT_SUCCESS);
+  }
+  int status = 0;
+  waitpid(child, &status, WUNTRACED);
+  ASSERT_TRUE(WIFSTOPPED(status));
+  const std::filesystem::path plain = folder / "plain.db";
+  std::filesystem::copy_file(file, plain);
+  const int backed_up = std::system(("cd '" + folder.string() + "' && " + std::string(kBackUp)).c_str());
+  kill(child, SIGKILL);
+  waitpid(child, &status, 0);
+  EXPECT_NE(Integrity(plain), "ok") << "not a moment of copying: a copy of realm.db alone is whole";
+  ASSERT_EQ(backed_up, 0) << "with the sqlite3 tool";
+  EXPECT_EQ(IronInACopy(folder / "backup.db", folder / "copy.db", now), kPurchases);
+
+  {
+    Client me(file, now);
+    me.LogIn("Alice");
+    me.Enter();
+    me.Send("CSysNetBuy", {222});
+  }
+  EXPECT_EQ(IronInACopy(file, folder / "copy.db", now), kPurchases + 1);
 }
 
 // An earlier version left every change in the journal until the game was closed, and a killed game left them
@@ -282,24 +449,41 @@ TEST_F(Storage, AFullDiskIsAFailureAndNothingIsLost) {
   EXPECT_EQ(me.Gold(), gold - 500);
 }
 
-// A disk of its own that fills up for real. It is mounted in a child's own view of the file system, so that
-// nothing of it outlives the test.
-TEST_F(Opening, ADiskThatFillsUpIsNamedAndTheGameGoesOnOnceThereIsRoom) {
+// Runs the work on a disk of its own that can fill up for real. It is mounted in a child's own view of the
+// file system, so that nothing of it outlives the test. False when this process may not mount one.
+bool OnADiskOfItsOwn(const std::filesystem::path& disk, std::string_view size,
+                     const std::function<void()>& work) {
   constexpr int kCannotMount = 77;
-  const std::filesystem::path disk = folder / "disk";
   std::filesystem::create_directory(disk);
   const pid_t child = fork();
-  ASSERT_GE(child, 0);
+  EXPECT_GE(child, 0);
   if (child == 0) {
     if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-        mount("kestrune", disk.c_str(), "tmpfs", 0, "size=1m") != 0) {
+        mount("kestrune", disk.c_str(), "tmpfs", 0, ("size=" + std::string(size)).c_str()) != 0) {
       std::_Exit(kCannotMount);
     }
+    work();
+    std::_Exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == kCannotMount) return false;
+  EXPECT_EQ(WEXITSTATUS(status), EXIT_SUCCESS);
+  return true;
+}
+
+void FillUp(const std::filesystem::path& filler) {
+  for (std::ofstream out(filler, std::ios::binary); out << std::string(4096, 'x');) {
+  }
+}
+
+TEST_F(Opening, ADiskThatFillsUpIsNamedAndTheGameGoesOnOnceThereIsRoom) {
+  const std::filesystem::path disk = folder / "disk";
+  const bool mounted = OnADiskOfItsOwn(disk, "1m", [&] {
     Client me(disk / "realm.db", now);
     me.Join("Alice");
-    const std::filesystem::path filler = disk / "filler";
-    for (std::ofstream out(filler, std::ios::binary); out << std::string(4096, 'x');) {
-    }
+    FillUp(disk / "filler");
     // What fits where the journal has room already is stored, so the chat goes on until a line does not fit.
     constexpr int kLongestTalk = 10'000;
     for (int line = 0; line < kLongestTalk && me.Arguments(kUnsavedMessage).is_null(); ++line) {
@@ -307,16 +491,39 @@ TEST_F(Opening, ADiskThatFillsUpIsNamedAndTheGameGoesOnOnceThereIsRoom) {
     }
     EXPECT_THAT(me, SaysUnsaved("磁盘已满"));
     EXPECT_THAT(me, SaysUnsaved(disk.string()));
-    std::filesystem::remove(filler);
+    std::filesystem::remove(disk / "filler");
     EXPECT_EQ(me.Send("CSysNetBuy", {222}), kOk);
     EXPECT_EQ(me.Count(kIron), 1);
-    std::_Exit(HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  ASSERT_TRUE(WIFEXITED(status));
-  if (WEXITSTATUS(status) == kCannotMount) GTEST_SKIP() << "this process may not mount a disk";
-  EXPECT_EQ(WEXITSTATUS(status), EXIT_SUCCESS);
+  });
+  if (!mounted) GTEST_SKIP() << "this process may not mount a disk";
+}
+
+// The commits since the last poll need more of the main file than the disk has left, as when another window's
+// reading held the journal back until the disk filled up. The main file alone stays a whole save, older, when
+// the game polls and when it closes.
+TEST_F(Opening, ACopyThatTheDiskHasNoRoomForWaits) {
+  const std::filesystem::path disk = folder / "disk";
+  const std::filesystem::path copy = folder / "copy.db";
+  const bool mounted = OnADiskOfItsOwn(disk, "8m", [&] {
+    auto me = std::make_unique<Client>(disk / "realm.db", now);
+    me->Join("Alice");
+    me->Poll();
+    constexpr int kLines = 200;
+    for (int line = 0; line < kLines; ++line)
+      me->Send("CSysNetSendChatMessage", {8, "", std::string(100, 'x')});
+    ASSERT_EQ(me->Send("CSysNetBuy", {222}), kOk);
+    FillUp(disk / "filler");
+    me->Poll();
+    EXPECT_EQ(IronInACopy(disk / "realm.db", copy, now), 0);
+    me.reset();
+    EXPECT_EQ(IronInACopy(disk / "realm.db", copy, now), 0);
+
+    std::filesystem::remove(disk / "filler");
+    me = std::make_unique<Client>(disk / "realm.db", now);
+    me->Poll();
+    EXPECT_EQ(IronInACopy(disk / "realm.db", copy, now), 1);
+  });
+  if (!mounted) GTEST_SKIP() << "this process may not mount a disk";
 }
 
 TEST_F(Storage, ABattleThatCannotBeStoredIsNotShownAsADefeat) {
