@@ -7,6 +7,7 @@ namespace sdl {
 namespace {
 
 // Xlib has one handler for the whole program.
+::Display* display_of_followed = nullptr;
 ::Window followed = 0;
 bool lost = false;
 XErrorHandler earlier = nullptr;
@@ -29,16 +30,17 @@ void FollowLoss(SDL_Window* window) {
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
   if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return;
+  display_of_followed = info.info.x11.display;
   followed = info.info.x11.window;
   lost = false;
-  // The news of it comes among the window system's own events.
-  SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
 }
 
+// A window that is destroyed is unmapped first, which SDL tells as hidden. Then whether it is still there is
+// asked once, and a refusal of the question says that it is not.
 bool IsLost(const SDL_Event& event) {
-  if (event.type == SDL_SYSWMEVENT && event.syswm.msg->subsystem == SDL_SYSWM_X11) {
-    const XEvent& x11 = event.syswm.msg->msg.x11.event;
-    if (x11.type == DestroyNotify && x11.xdestroywindow.window == followed) lost = true;
+  if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_HIDDEN && followed != 0 && !lost) {
+    XWindowAttributes attributes;
+    XGetWindowAttributes(display_of_followed, followed, &attributes);
   }
   return IsLost();
 }
