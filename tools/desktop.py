@@ -27,7 +27,8 @@ class Failure(Exception):
 
 @contextlib.contextmanager
 def running(command, **options):
-    with subprocess.Popen(command, stderr=subprocess.DEVNULL, **options) as process:
+    options.setdefault("stderr", subprocess.DEVNULL)
+    with subprocess.Popen(command, **options) as process:
         try:
             yield process
         finally:

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
+#include <utility>
+
+#include "engine/log.h"
 
 namespace sdl {
 
@@ -36,6 +40,11 @@ bool IsSoftware(SDL_Renderer* renderer) {
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer, &info);
   return (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+bool IsOpenGl(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(renderer, &info) == 0 && std::string_view(info.name) == "opengl";
 }
 
 // The software renderer cuts off the fractions of a rectangle's place and of its size separately, which opens
@@ -75,17 +84,22 @@ std::array<Vertex, 4> Vertices(const Quad& quad) {
 
 }  // namespace
 
-Canvas::Canvas(SDL_Renderer* renderer) : renderer_(renderer), is_software_(sdl::IsSoftware(renderer)) {}
+Canvas::Canvas(SDL_Renderer* renderer) : renderer_(renderer), is_software_(sdl::IsSoftware(renderer)) {
+  if (IsOpenGl(renderer)) {
+    attach_ = reinterpret_cast<AttachTexture>(SDL_GL_GetProcAddress("glFramebufferTexture2DEXT"));
+  }
+}
 
 void Canvas::Begin(SDL_Rect area) {
   SDL_Rect window{};
   SDL_GetRendererOutputSize(renderer_, &window.w, &window.h);
   if (!SDL_RectEquals(&window, &window_)) {
-    copy_.reset();
-    underlay_.reset();
+    LetGo(copy_);
+    LetGo(underlay_);
     underlay_shapes_ = 0;
   }
   window_ = window;
+  refused_ = false;
   clips_.assign(1, Intersection(window_, area));
   masks_.clear();
   mesh_.Clear();
@@ -102,6 +116,14 @@ void Canvas::Draw(Quad quad) {
 }
 
 void Canvas::End() {
+  Paint();
+  if (!refused_) return;
+  // What the window shows, the copy and the picture underneath may each lack what was refused.
+  Forget();
+  underlay_shapes_ = 0;
+}
+
+void Canvas::Paint() {
   // The software renderer shifts a stretched picture when it clips it, so patches would show their seams.
   if (is_software_) return PaintWindow();
 
@@ -153,12 +175,34 @@ bool Canvas::PrepareCopy() {
   return copy_ != nullptr;
 }
 
+// SDL's OpenGL renderer keeps a framebuffer for each size of texture that it draws into, for as long as it
+// lives, and each framebuffer holds on to the last texture drawn through it, memory and all: a few MiB for
+// each size that the window has had. So the texture is taken off its framebuffer first.
+void Canvas::LetGo(TexturePtr& target) {
+  constexpr unsigned kFramebuffer = 0x8D40;
+  constexpr unsigned kColourAttachment = 0x8CE0;
+  constexpr unsigned kTexture2d = 0x0DE1;
+  if (target && attach_ != nullptr && SDL_SetRenderTarget(renderer_, target.get()) == 0) {
+    attach_(kFramebuffer, kColourAttachment, kTexture2d, 0, 0);
+    SDL_SetRenderTarget(renderer_, nullptr);
+  }
+  target.reset();
+}
+
+void Canvas::Check(int status) {
+  if (status == 0 || refused_) return;
+  refused_ = true;
+  if (std::exchange(refusal_logged_, true)) return;
+  engine::log::Warning("the renderer refused part of a frame, which is painted whole again: {}",
+                       SDL_GetError());
+}
+
 void Canvas::PaintWindow() {
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
-  SDL_RenderClear(renderer_);
+  Check(SDL_RenderClear(renderer_));
   DrawUntexturedNothing(renderer_);
-  mesh_.Paint(renderer_, window_);
+  Check(mesh_.Paint(renderer_, window_));
   copy_is_current_ = false;
   painted_pixels_ = window_.w * window_.h;
 }
@@ -196,9 +240,9 @@ void Canvas::FollowUnderlay() {
   if (SDL_SetRenderTarget(renderer_, underlay_.get()) < 0) return;
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
-  SDL_RenderClear(renderer_);
+  Check(SDL_RenderClear(renderer_));
   DrawUntexturedNothing(renderer_);
-  mesh_.PaintBefore(renderer_, window_, kept_shapes);
+  Check(mesh_.PaintBefore(renderer_, window_, kept_shapes));
   SDL_SetRenderTarget(renderer_, target);
   underlay_shapes_ = kept_shapes;
   underlay_fingerprint_ = FingerprintOf(std::span(fingerprints).first(kept_shapes));
@@ -222,8 +266,8 @@ void Canvas::CopyUnderlay(std::span<const SDL_Rect> changes) {
     triangles.insert(triangles.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
   }
   if (corners.empty()) return;
-  SDL_RenderGeometry(renderer_, underlay_.get(), corners.data(), static_cast<int>(corners.size()),
-                     triangles.data(), static_cast<int>(triangles.size()));
+  Check(SDL_RenderGeometry(renderer_, underlay_.get(), corners.data(), static_cast<int>(corners.size()),
+                           triangles.data(), static_cast<int>(triangles.size())));
 }
 
 void Canvas::PaintChanges(std::span<const SDL_Rect> changes) {
@@ -236,9 +280,11 @@ void Canvas::PaintChanges(std::span<const SDL_Rect> changes) {
     // Opaque, so blending it changes nothing; but another mode would make the driver compile another shader.
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
-    if (!changes.empty()) SDL_RenderFillRects(renderer_, changes.data(), static_cast<int>(changes.size()));
+    if (!changes.empty()) {
+      Check(SDL_RenderFillRects(renderer_, changes.data(), static_cast<int>(changes.size())));
+    }
   }
-  for (const SDL_Rect& change : changes) mesh_.Paint(renderer_, change, underlay_shapes_);
+  for (const SDL_Rect& change : changes) Check(mesh_.Paint(renderer_, change, underlay_shapes_));
 }
 
 void Canvas::PaintThroughCopy(std::span<const SDL_Rect> changes) {
@@ -247,7 +293,7 @@ void Canvas::PaintThroughCopy(std::span<const SDL_Rect> changes) {
   SDL_SetRenderTarget(renderer_, nullptr);
 
   SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_RenderCopy(renderer_, copy_.get(), nullptr, nullptr);
+  Check(SDL_RenderCopy(renderer_, copy_.get(), nullptr, nullptr));
   copy_is_current_ = true;
   painted_pixels_ = AreaOf(changes);
 }

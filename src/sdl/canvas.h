@@ -36,7 +36,11 @@ class Canvas {
   // SDL's own drawing on the processor, which paints every frame whole.
   bool IsSoftware() const { return is_software_; }
   void Draw(Quad quad);
+  // Where the renderer refuses a call, the frame may be left damaged. The first refusal is logged with its
+  // cause, and the next frame is painted whole.
   void End();
+  // The renderer refused part of the last frame.
+  bool WasRefused() const { return refused_; }
   // How much of the last frame had to be painted.
   int PaintedPixels() const { return painted_pixels_; }
   // How many of the last frame's first polygons came ready-made from the kept picture underneath.
@@ -56,6 +60,7 @@ class Canvas {
 
  private:
   void AddMasked(const Mesh::Material& material, std::span<const Vertex> polygon, engine::Color color);
+  void Paint();
   // Returns whether there is a copy to paint on.
   bool PrepareCopy();
   void PaintWindow();
@@ -67,9 +72,19 @@ class Canvas {
   void FollowUnderlay();
   void PaintChanges(std::span<const SDL_Rect> changes);
   void CopyUnderlay(std::span<const SDL_Rect> changes);
+  // Notes a call that SDL refused, when `status` says so.
+  void Check(int status);
+  void Check(bool taken) { Check(taken ? 0 : -1); }
+  // Destroys a texture that has been drawn into.
+  void LetGo(TexturePtr& target);
+
+  // As OpenGL's glFramebufferTexture2D, where SDL draws with OpenGL.
+  using AttachTexture = void (*)(unsigned target, unsigned attachment, unsigned texture_target,
+                                 unsigned texture, int level);
 
   SDL_Renderer* renderer_;
   bool is_software_;
+  AttachTexture attach_ = nullptr;
   SDL_Rect window_{};
   std::vector<SDL_Rect> clips_;
   std::vector<Mask> masks_;
@@ -81,6 +96,8 @@ class Canvas {
   bool in_place_ = false;
   std::vector<SDL_Rect> changes_;
   int painted_pixels_ = 0;
+  bool refused_ = false;
+  bool refusal_logged_ = false;
 
   TexturePtr underlay_;
   std::size_t underlay_shapes_ = 0;

@@ -113,7 +113,9 @@ std::vector<SDL_Rect> Damage::Changes() const {
       const int first = column;
       while (column < columns_ && Changed(column, row)) ++column;
       if (column == first) continue;
-      AddRun(rects, {first * kTileSide, row * kTileSide, (column - first) * kTileSide, kTileSide});
+      // The last tiles reach past the window wherever its size is no multiple of theirs.
+      const SDL_Rect run{first * kTileSide, row * kTileSide, (column - first) * kTileSide, kTileSide};
+      AddRun(rects, {run.x, run.y, std::min(run.w, size_.x - run.x), std::min(run.h, size_.y - run.y)});
     }
   }
   return rects;

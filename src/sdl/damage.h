@@ -27,7 +27,7 @@ class Damage {
   void Forget() { tiles_.clear(); }
   // In drawing order. `box` lies inside the window.
   void Add(SDL_Rect box, std::uint64_t fingerprint);
-  // They do not overlap. After a change of size they cover the window.
+  // They do not overlap, and lie inside the window. After a change of size they cover it.
   std::vector<SDL_Rect> Changes() const;
 
  private:

@@ -2,6 +2,7 @@
 
 #include "engine/log.h"
 #include "sdl/bare_x11.h"
+#include "sdl/lost_window.h"
 #include "sdl/memory.h"
 #include "sdl/picture.h"
 #include "sdl/viewport.h"
@@ -24,6 +25,7 @@ WindowPtr OpenWindow(const std::string& title) {
 
 Subsystem StartVideo() {
   TuneHeap();
+  PrepareForLoss();
   // Left to choose, SDL ends at a driver that shows nothing. SDL_VIDEODRIVER still overrides this.
   SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -39,6 +41,7 @@ Display::Display(Font& font, const std::string& title)
   // After the renderer, which may have replaced the desktop's window with one that suits it.
   SDL_SetWindowMinimumSize(window_.get(), kWindowSize.x / 4, kWindowSize.y / 4);
   renderer_.PreferVSync();
+  FollowLoss(window_.get());
 }
 
 int Display::RefreshRate() const {

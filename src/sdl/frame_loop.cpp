@@ -5,6 +5,8 @@
 #include <thread>
 #include <utility>
 
+#include "sdl/lost_window.h"
+
 namespace sdl {
 namespace {
 
@@ -73,13 +75,14 @@ void FrameLoop::Advance(float longest_step) {
 bool FrameLoop::HandleEvents() {
   input_.FollowEditBox();
   for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
-    if (event.type == SDL_QUIT) return false;
+    // A window destroyed by another program ends the game as one closed does.
+    if (event.type == SDL_QUIT || IsLost(event)) return false;
     if (SpoilsThePicture(event)) window_is_stale_ = true;
     if (IsFullScreenKey(event)) display_.ToggleFullScreen();
     input_.Handle(event);
     input_.FollowEditBox();
   }
-  return true;
+  return !IsLost();
 }
 
 }  // namespace sdl

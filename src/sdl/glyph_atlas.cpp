@@ -29,7 +29,10 @@ Picture WhiteShape(const GlyphImage& image) {
 GlyphAtlas::GlyphAtlas(SDL_Renderer* renderer, Font& font) : renderer_(renderer), font_(font) {}
 
 void GlyphAtlas::BeginFrame() {
-  if (pages_.size() <= kMostPages) return;
+  if (pages_.size() > kMostPages) Clear();
+}
+
+void GlyphAtlas::Clear() {
   glyphs_.clear();
   pages_.clear();
 }

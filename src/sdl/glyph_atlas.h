@@ -33,6 +33,7 @@ class GlyphAtlas {
 
   // Starts afresh if too many pages have filled up.
   void BeginFrame();
+  void Clear();
   // Valid until the next frame begins.
   const Glyph& Get(char32_t character, Style style);
   std::size_t GlyphCount() const { return glyphs_.size(); }

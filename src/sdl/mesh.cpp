@@ -80,15 +80,16 @@ void Mesh::Report(Damage& damage) {
   }
 }
 
-void Mesh::Paint(SDL_Renderer* renderer, SDL_Rect area, std::size_t first) {
-  PaintShapes(renderer, area, first, shapes_.size());
+bool Mesh::Paint(SDL_Renderer* renderer, SDL_Rect area, std::size_t first) {
+  return PaintShapes(renderer, area, first, shapes_.size());
 }
 
-void Mesh::PaintBefore(SDL_Renderer* renderer, SDL_Rect area, std::size_t end) {
-  PaintShapes(renderer, area, 0, end);
+bool Mesh::PaintBefore(SDL_Renderer* renderer, SDL_Rect area, std::size_t end) {
+  return PaintShapes(renderer, area, 0, end);
 }
 
-void Mesh::PaintShapes(SDL_Renderer* renderer, SDL_Rect area, std::size_t from, std::size_t to) {
+bool Mesh::PaintShapes(SDL_Renderer* renderer, SDL_Rect area, std::size_t from, std::size_t to) {
+  bool taken = true;
   for (const Run& run : runs_) {
     if (run.first_shape + run.shape_count <= from || run.first_shape >= to) continue;
     SDL_Rect clip{};
@@ -107,9 +108,11 @@ void Mesh::PaintShapes(SDL_Renderer* renderer, SDL_Rect area, std::size_t from, 
     if (triangles_.empty()) continue;
     Use(renderer, run.material);
     SDL_RenderSetClipRect(renderer, &clip);
-    SDL_RenderGeometry(renderer, run.material.texture, &vertices_[start], triangles_.back() + 1,
-                       triangles_.data(), static_cast<int>(triangles_.size()));
+    taken = SDL_RenderGeometry(renderer, run.material.texture, &vertices_[start], triangles_.back() + 1,
+                               triangles_.data(), static_cast<int>(triangles_.size())) == 0 &&
+            taken;
   }
+  return taken;
 }
 
 std::span<const Mesh::Shape> Mesh::ShapesOf(const Run& run) const {

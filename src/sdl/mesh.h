@@ -27,10 +27,11 @@ class Mesh {
   // Also keeps a fingerprint of each polygon, in drawing order.
   void Report(Damage& damage);
   const std::vector<std::uint64_t>& Fingerprints() const { return fingerprints_; }
-  // The polygons from `first` on, with one call to SDL for each run of them that share a material.
-  void Paint(SDL_Renderer* renderer, SDL_Rect area, std::size_t first = 0);
+  // The polygons from `first` on, with one call to SDL for each run of them that share a material. False
+  // where SDL refused any of them, as SDL_GetError then tells.
+  bool Paint(SDL_Renderer* renderer, SDL_Rect area, std::size_t first = 0);
   // The polygons before `end`.
-  void PaintBefore(SDL_Renderer* renderer, SDL_Rect area, std::size_t end);
+  bool PaintBefore(SDL_Renderer* renderer, SDL_Rect area, std::size_t end);
 
  private:
   struct Shape {
@@ -46,7 +47,7 @@ class Mesh {
 
   std::span<const Shape> ShapesOf(const Run& run) const;
   std::span<const SDL_Vertex> VerticesOf(const Shape& shape) const;
-  void PaintShapes(SDL_Renderer* renderer, SDL_Rect area, std::size_t from, std::size_t to);
+  bool PaintShapes(SDL_Renderer* renderer, SDL_Rect area, std::size_t from, std::size_t to);
 
   std::vector<Run> runs_;
   std::vector<Shape> shapes_;

@@ -4,6 +4,7 @@
 #include <X11/Xlib.h>
 
 #include <cstring>
+#include <utility>
 
 #include "sdl/damage.h"
 
@@ -66,8 +67,8 @@ bool Refused(Display* display, Requests show) {
 
 class GlxPresenter final : public Presenter {
  public:
-  GlxPresenter(SDL_Renderer* renderer, Display* display, ::Window window, CopySubBuffer copy)
-      : renderer_(renderer), display_(display), window_(window), copy_(copy) {}
+  GlxPresenter(SDL_Renderer* renderer, Display* display, PutPart put)
+      : renderer_(renderer), display_(display), put_(std::move(put)) {}
 
   bool Show(std::span<const SDL_Rect> parts) override {
     SDL_RenderFlush(renderer_);
@@ -76,7 +77,7 @@ class GlxPresenter final : public Presenter {
     return !Refused(display_, [&] {
       // GLX counts rows from the bottom.
       for (const SDL_Rect& part : Gathered(parts, kMostParts)) {
-        copy_(display_, window_, part.x, height - part.y - part.h, part.w, part.h);
+        put_(part.x, height - part.y - part.h, part.w, part.h);
       }
     });
   }
@@ -89,13 +90,12 @@ class GlxPresenter final : public Presenter {
  private:
   SDL_Renderer* renderer_;
   Display* display_;
-  ::Window window_;
-  CopySubBuffer copy_;
+  PutPart put_;
 };
 
 }  // namespace
 
-std::unique_ptr<Presenter> Presenter::For(SDL_Renderer* renderer) {
+std::unique_ptr<Presenter> Presenter::For(SDL_Renderer* renderer, PutPart put) {
   SDL_RendererInfo info{};
   SDL_Window* window = SDL_RenderGetWindow(renderer);
   if (window == nullptr || SDL_GetRendererInfo(renderer, &info) < 0 ||
@@ -120,7 +120,12 @@ std::unique_ptr<Presenter> Presenter::For(SDL_Renderer* renderer) {
   if (query == nullptr || query(kRendererAccelerated, &accelerated) == 0 || accelerated != 0) return nullptr;
   const auto copy = Find<CopySubBuffer>("glXCopySubBufferMESA");
   if (copy == nullptr) return nullptr;
-  return std::make_unique<GlxPresenter>(renderer, display, system.info.x11.window, copy);
+  if (!put) {
+    put = [display, window = system.info.x11.window, copy](int x, int y, int width, int height) {
+      copy(display, window, x, y, width, height);
+    };
+  }
+  return std::make_unique<GlxPresenter>(renderer, display, std::move(put));
 }
 
 }  // namespace sdl

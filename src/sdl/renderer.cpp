@@ -1,6 +1,7 @@
 #include "sdl/renderer.h"
 
 #include <algorithm>
+#include <utility>
 #include <variant>
 
 namespace sdl {
@@ -37,10 +38,10 @@ engine::Rect Shares(engine::Rect pixels, const engine::Texture& texture) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Window* window, Font& font)
+Renderer::Renderer(SDL_Window* window, Font& font, Presenter::PutPart put)
     : renderer_(CreateRenderer(window)),
       canvas_(renderer_.get()),
-      presenter_(Presenter::For(renderer_.get())),
+      presenter_(Presenter::For(renderer_.get(), std::move(put))),
       textures_(renderer_.get()),
       text_(renderer_.get(), font) {
   if (presenter_) canvas_.PaintChangesInPlace();
@@ -53,7 +54,7 @@ void Renderer::Draw(const engine::DrawList& list) {
   size_ = size;
   viewport_ = Viewport(size.x, size.y);
   textures_.BeginFrame(list);
-  text_.BeginFrame();
+  text_.BeginFrame(viewport_);
   canvas_.Begin(viewport_.ToPixels(kDesignArea));
   for (const engine::DrawCommand& command : list) {
     std::visit([this](const auto& each) { Execute(each); }, command);
@@ -64,11 +65,12 @@ void Renderer::Draw(const engine::DrawList& list) {
 void Renderer::PreferVSync() { SDL_RenderSetVSync(renderer_.get(), 1); }
 
 bool Renderer::Present() {
+  const bool whole = !canvas_.WasRefused();
   if (!presenter_) {
     SDL_RenderPresent(renderer_.get());
-    return true;
+    return whole;
   }
-  if (presenter_->Show(canvas_.Changes())) return true;
+  if (presenter_->Show(canvas_.Changes())) return whole;
   canvas_.Forget();
   return false;
 }

@@ -20,14 +20,15 @@ namespace sdl {
 // Carries out draw lists in a window, letterboxed, with the best of SDL's renderers that works there.
 class Renderer {
  public:
-  Renderer(SDL_Window* window, Font& font);
+  // `put` stands in for the presenter's way of showing a part, for tests.
+  Renderer(SDL_Window* window, Font& font, Presenter::PutPart put = {});
 
   void Draw(const engine::DrawList& list);
   TextureCache& Textures() { return textures_; }
   // Where the driver offers it, `Present` then waits for the display.
   void PreferVSync();
-  // False where the window did not take the frame: it had been resized since the frame began. The next one
-  // then paints and shows it whole.
+  // False where the window did not take the frame: it had been resized since the frame began, or the
+  // renderer refused part of it. The next one then paints and shows it whole.
   bool Present();
   // The window has lost its picture: the next frame paints and shows it whole.
   void Forget() { canvas_.Forget(); }

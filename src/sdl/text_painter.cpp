@@ -31,7 +31,9 @@ struct TextPainter::Line {
 
 TextPainter::TextPainter(SDL_Renderer* renderer, Font& font) : font_(font), atlas_(renderer, font) {}
 
-void TextPainter::BeginFrame() {
+void TextPainter::BeginFrame(const Viewport& viewport) {
+  if (viewport.Density() != density_) atlas_.Clear();
+  density_ = viewport.Density();
   atlas_.BeginFrame();
   std::swap(scales_, earlier_scales_);
   scales_.clear();

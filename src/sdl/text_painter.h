@@ -17,7 +17,8 @@ class TextPainter {
  public:
   TextPainter(SDL_Renderer* renderer, Font& font);
 
-  void BeginFrame();
+  // Text takes the window's density, so a new one leaves no use for the characters rasterised before.
+  void BeginFrame(const Viewport& viewport);
   void Draw(const engine::DrawText& text, const Viewport& viewport, Canvas& canvas);
   std::size_t GlyphCount() const { return atlas_.GlyphCount(); }
 
@@ -29,6 +30,7 @@ class TextPainter {
 
   Font& font_;
   GlyphAtlas atlas_;
+  float density_ = 0;
   // The scale of each line in this frame and the one before. A line is known by where its text is kept.
   std::unordered_map<const void*, float> scales_;
   std::unordered_map<const void*, float> earlier_scales_;

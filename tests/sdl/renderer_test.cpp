@@ -210,10 +210,24 @@ TEST_P(RendererTest, AZoomingLabelIsRasterisedAtAFewSizesOnly) {
   canvas.Begin({0, 0, 100, 100});
   for (int frame = 0; frame <= 100; ++frame) {
     text.transform.a = text.transform.d = 0.5f + static_cast<float>(frame) / 100;
-    painter.BeginFrame();
-    painter.Draw(text, Viewport(1600, 960), canvas);
+    const Viewport viewport(1600, 960);
+    painter.BeginFrame(viewport);
+    painter.Draw(text, viewport, canvas);
   }
   EXPECT_LE(painter.GlyphCount(), 6);
+}
+
+// Each size of the window would keep the characters of its own, as far as the atlas has room.
+TEST_P(RendererTest, ANewWindowSizeKeepsOnlyItsOwnCharacters) {
+  TextPainter painter(Driver(), font_);
+  Canvas canvas(Driver());
+  canvas.Begin({0, 0, 100, 100});
+  for (const auto& [width, height] : {std::pair{1600, 960}, {1601, 961}, {1000, 600}, {1000, 700}}) {
+    const Viewport viewport(width, height);
+    painter.BeginFrame(viewport);
+    painter.Draw(DrawText{U"胜利", {}, 40, kWhite}, viewport, canvas);
+  }
+  EXPECT_EQ(painter.GlyphCount(), 2);
 }
 
 TEST_P(RendererTest, APatchedFrameLooksLikeOnePaintedWhole) {

@@ -4,6 +4,8 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <stdexcept>
+
 namespace sdl {
 
 std::optional<Picture> Shown(SDL_Window* window) {
@@ -28,5 +30,56 @@ std::optional<Picture> Shown(SDL_Window* window) {
   XDestroyImage(image);
   return picture;
 }
+
+namespace {
+
+using CopySubBuffer = void (*)(Display*, Window, int, int, int, int);
+
+int errors_for_xlib = 0;
+
+int CountError(Display* /*display*/, XErrorEvent* /*error*/) {
+  ++errors_for_xlib;
+  return 0;
+}
+
+}  // namespace
+
+struct XRequests::Side {
+  Display* display = nullptr;
+  Window window = 0;
+  CopySubBuffer copy = nullptr;
+  XErrorHandler before = nullptr;
+};
+
+XRequests::XRequests(SDL_Window* window) : side_(std::make_unique<Side>()) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) {
+    throw std::runtime_error("not a window on X");
+  }
+  side_->display = info.info.x11.display;
+  side_->window = info.info.x11.window;
+  side_->copy = reinterpret_cast<CopySubBuffer>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
+  if (side_->copy == nullptr) throw std::runtime_error("the driver cannot put parts");
+  errors_for_xlib = 0;
+  side_->before = XSetErrorHandler(CountError);
+}
+
+XRequests::~XRequests() {
+  Sync();
+  XSetErrorHandler(side_->before);
+}
+
+void XRequests::PutPart(int x, int y, int width, int height) const {
+  side_->copy(side_->display, side_->window, x, y, width, height);
+}
+
+void XRequests::DoNothing() const { XNoOp(side_->display); }
+
+void XRequests::MapNoSuchWindow() const { XMapWindow(side_->display, 1); }
+
+void XRequests::Sync() const { XSync(side_->display, False); }
+
+int XRequests::ErrorsForXlib() { return errors_for_xlib; }
 
 }  // namespace sdl
