@@ -38,7 +38,8 @@ void FollowLoss(SDL_Window* window) {
 // A window that is destroyed is unmapped first, which SDL tells as hidden. Then whether it is still there is
 // asked once, and a refusal of the question says that it is not.
 bool IsLost(const SDL_Event& event) {
-  if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_HIDDEN && followed != 0 && !lost) {
+  if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_HIDDEN && followed != 0 &&
+      !lost) {
     XWindowAttributes attributes;
     XGetWindowAttributes(display_of_followed, followed, &attributes);
   }
