@@ -157,6 +157,31 @@ TEST_F(Daily, WhatWasAskedBeforeTheConnectionWasLostIsNotAwaited) {
   EXPECT_THAT(game.Sent(), IsEmpty()) << "no claim without a tap";
 }
 
+// The entry's question is never answered here, as when its answer is lost: a later answer is taken for it,
+// and so for the day before, and today's states are asked for again at once.
+TEST_F(Daily, AnAnswerTakenForALostOneHoldsNoClaimBack) {
+  game.Do("tap UIItemMenuActiveRewardClick\nskip 86400\nwait 1.5");
+  EXPECT_THAT(game.Sent(), ElementsAre("CSysNetDailyLoginInfo()"));
+  game.Answer("UINetSignInCallBack", 1, "1:2:3:3:3:3:3");
+  EXPECT_FALSE(Game::Node("UISignInGetBtn").As<engine::Button>()->Enabled());
+  EXPECT_THAT(game.Sent(), ElementsAre("CSysNetDailyLoginInfo()"));
+  game.Answer("UINetSignInCallBack", 1, "1:2:3:3:3:3:3");
+  game.Do("tap UISignInGetClick");
+  EXPECT_THAT(game.Sent(), ElementsAre("CSysNetGetReward(102,1)"));
+}
+
+// The question that an open window asks at midnight, if its answer is lost, is asked again once it is due.
+TEST_F(Daily, ALostAnswerIsAskedForAgain) {
+  game.Answer("UINetSignInCallBack", 1, "2:3:3:3:3:3:3");
+  game.Do("skip 86400\nwait 1.5");
+  EXPECT_THAT(game.Sent(), ElementsAre("CSysNetDailyLoginInfo()"));
+  game.Do("wait 3");
+  EXPECT_THAT(game.Sent(), ElementsAre("CSysNetDailyLoginInfo()")) << "once";
+  game.Answer("UINetSignInCallBack", 1, "0:2:3:3:3:3:3");
+  game.Do("tap UISignInGetClick");
+  EXPECT_THAT(game.Sent(), ElementsAre("CSysNetGetReward(102,1)"));
+}
+
 TEST_F(Daily, OtherSignInAnswersOpenNothing) {
   game.Answer("UINetSignInCallBack", 1, "1:1:1:x::3:3");
   game.Do("call UINetSignInCallBack [1]");
