@@ -157,30 +157,35 @@ TEST_F(Daily, WhatWasAskedBeforeTheConnectionWasLostIsNotAwaited) {
   EXPECT_THAT(game.Sent(), IsEmpty()) << "no claim without a tap";
 }
 
-// The entry's question is never answered here, as when its answer is lost: a later answer is taken for it,
-// and so for the day before, and today's states are asked for again at once.
-TEST_F(Daily, AnAnswerTakenForALostOneHoldsNoClaimBack) {
-  game.Do("tap UIItemMenuActiveRewardClick\nskip 86400\nwait 1.5");
-  EXPECT_THAT(game.Sent(), ElementsAre("CSysNetDailyLoginInfo()"));
-  game.Answer("UINetSignInCallBack", 1, "1:2:3:3:3:3:3");
-  EXPECT_FALSE(Game::Node("UISignInGetBtn").As<engine::Button>()->Enabled());
-  EXPECT_THAT(game.Sent(), ElementsAre("CSysNetDailyLoginInfo()"));
-  game.Answer("UINetSignInCallBack", 1, "1:2:3:3:3:3:3");
-  game.Do("tap UISignInGetClick");
-  EXPECT_THAT(game.Sent(), ElementsAre("CSysNetGetReward(102,1)"));
-}
+// A question whose answer is lost holds back no later day: the next answer may be taken for the lost one's,
+// and so for the day before, or none may come. Either way today's states are asked for again.
+struct Loss {
+  std::string name;
+  std::string_view open;  // the window, over the entry's question or its answer
+  std::string_view then;
+  friend void PrintTo(const Loss& loss, std::ostream* out) { *out << loss.name; }
+};
 
-// The question that an open window asks at midnight, if its answer is lost, is asked again once it is due.
-TEST_F(Daily, ALostAnswerIsAskedForAgain) {
-  game.Answer("UINetSignInCallBack", 1, "2:3:3:3:3:3:3");
+class LostAnswer : public Daily, public testing::WithParamInterface<Loss> {};
+
+TEST_P(LostAnswer, HoldsNoClaimBack) {
+  game.Do(GetParam().open);
   game.Do("skip 86400\nwait 1.5");
-  EXPECT_THAT(game.Sent(), ElementsAre("CSysNetDailyLoginInfo()"));
-  game.Do("wait 3");
-  EXPECT_THAT(game.Sent(), ElementsAre("CSysNetDailyLoginInfo()")) << "once";
+  EXPECT_THAT(game.Sent(), ElementsAre("CSysNetDailyLoginInfo()")) << "the day turned";
+  game.Do(GetParam().then);
+  EXPECT_FALSE(Game::Node("UISignInGetBtn").As<engine::Button>()->Enabled());
+  EXPECT_THAT(game.Sent(), ElementsAre("CSysNetDailyLoginInfo()")) << "asked again, once";
   game.Answer("UINetSignInCallBack", 1, "0:2:3:3:3:3:3");
   game.Do("tap UISignInGetClick");
   EXPECT_THAT(game.Sent(), ElementsAre("CSysNetGetReward(102,1)"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Daily, LostAnswer,
+                         testing::Values(Loss{"TakenForAnEarlierOne", "tap UIItemMenuActiveRewardClick",
+                                              R"(call UINetSignInCallBack [1, "0:2:3:3:3:3:3"])"},
+                                         Loss{"NoneComes", R"(call UINetSignInCallBack [1, "2:3:3:3:3:3:3"])",
+                                              "wait 3"}),
+                         [](const auto& loss) { return loss.param.name; });
 
 TEST_F(Daily, OtherSignInAnswersOpenNothing) {
   game.Answer("UINetSignInCallBack", 1, "1:1:1:x::3:3");
