@@ -38,11 +38,17 @@ struct Days {
   int date = 0;                           // the day they are of, counted from 1970
 };
 
+struct Question {
+  int day = 0;
+  std::int64_t at = 0;  // microseconds
+};
+
 struct State {
   Days days;
-  // The days on which the requests under way were sent, oldest first: an answer is of the day it was asked
-  // on, which midnight may have ended before it came.
-  std::deque<int> asked;
+  // The requests under way, oldest first: an answer is of the day it was asked on, which midnight may have
+  // ended before it came. One that is never answered leaves its day in front, so that later answers are
+  // dated earlier than they are, never later: a day taken for gone is asked for again.
+  std::deque<Question> asked;
   bool claim_waits = false;  // tapped after the day turned: sent once today's states are known
   engine::TimerId watch = engine::TimerId::kNone;
 } state;
@@ -55,17 +61,27 @@ int Today() {
   return static_cast<int>((SysCurrentTime() / kMicroseconds + kChina) / kDay);
 }
 
-void AskForToday() {
-  screen.SetEnabled("UISignInGetBtn", false);
-  if (!state.asked.empty() && state.asked.back() == Today()) return;
-  state.asked.push_back(Today());
+enum class Ask { kOnce, kAgain };
+
+// Today's question is asked once while its answer may still come, unless it is asked again for a reason.
+void AskForToday(Ask ask = Ask::kOnce) {
+  // An answer comes at the next frame, or within a second or two over a network.
+  constexpr std::int64_t kPatience = 3'000'000;
+  // States of a day gone by offer nothing; today's stay claimable while they are asked again.
+  if (state.days.date != Today()) screen.SetEnabled("UISignInGetBtn", false);
+  const std::int64_t now = SysCurrentTime();
+  if (ask == Ask::kOnce && !state.asked.empty() && state.asked.back().day == Today() &&
+      now - state.asked.back().at < kPatience) {
+    return;
+  }
+  state.asked.push_back({.day = Today(), .at = now});
   SysNetDailyLoginInfo();
 }
 
 // An answer that nobody asked for is taken to be of today.
 int TakeAskedDay() {
   if (state.asked.empty()) return Today();
-  const int day = state.asked.front();
+  const int day = state.asked.front().day;
   state.asked.pop_front();
   return day;
 }
@@ -146,7 +162,7 @@ void UISignInGetClick() {
   NetLoadingShow();
   if (Today() != state.days.date) {
     state.claim_waits = true;
-    return AskForToday();
+    return AskForToday(Ask::kAgain);
   }
   const int day = state.days.kCurrentDay;
   if (const auto row = day >= 1 && day <= kDayCount ? SysGetSignInRow(day) : std::nullopt) {
@@ -186,9 +202,10 @@ void UINetSignInCallBack(int status, const std::optional<std::string>& states) {
   } else if (today && state.days.kCurrentDay != 0) {
     UISysSignInShow();
   }
-  // A day gone by offers nothing now; today's states may.
-  if (!today) AskForToday();
-  if (claim && (state.days.kCurrentDay != 0 || !today)) UISignInGetClick();
+  // A day gone by offers nothing now; today's states may, and a waiting claim waits for them. They are asked
+  // again at once, as this answer may have been theirs, taken for an earlier one that was never answered.
+  if (claim && (state.days.kCurrentDay != 0 || !today)) return UISignInGetClick();
+  if (!today) AskForToday(Ask::kAgain);
 }
 
 }  // namespace

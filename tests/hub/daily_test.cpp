@@ -157,6 +157,36 @@ TEST_F(Daily, WhatWasAskedBeforeTheConnectionWasLostIsNotAwaited) {
   EXPECT_THAT(game.Sent(), IsEmpty()) << "no claim without a tap";
 }
 
+// A question whose answer is lost holds back no later day: the next answer may be taken for the lost one's,
+// and so for the day before, or none may come. Either way today's states are asked for again.
+struct Loss {
+  std::string name;
+  std::string_view open;  // the window, over the entry's question or its answer
+  std::string_view then;
+  friend void PrintTo(const Loss& loss, std::ostream* out) { *out << loss.name; }
+};
+
+class LostAnswer : public Daily, public testing::WithParamInterface<Loss> {};
+
+TEST_P(LostAnswer, HoldsNoClaimBack) {
+  game.Do(GetParam().open);
+  game.Do("skip 86400\nwait 1.5");
+  EXPECT_THAT(game.Sent(), ElementsAre("CSysNetDailyLoginInfo()")) << "the day turned";
+  game.Do(GetParam().then);
+  EXPECT_FALSE(Game::Node("UISignInGetBtn").As<engine::Button>()->Enabled());
+  EXPECT_THAT(game.Sent(), ElementsAre("CSysNetDailyLoginInfo()")) << "asked again, once";
+  game.Answer("UINetSignInCallBack", 1, "0:2:3:3:3:3:3");
+  game.Do("tap UISignInGetClick");
+  EXPECT_THAT(game.Sent(), ElementsAre("CSysNetGetReward(102,1)"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Daily, LostAnswer,
+                         testing::Values(Loss{"TakenForAnEarlierOne", "tap UIItemMenuActiveRewardClick",
+                                              R"(call UINetSignInCallBack [1, "0:2:3:3:3:3:3"])"},
+                                         Loss{"NoneComes", R"(call UINetSignInCallBack [1, "2:3:3:3:3:3:3"])",
+                                              "wait 3"}),
+                         [](const auto& loss) { return loss.param.name; });
+
 TEST_F(Daily, OtherSignInAnswersOpenNothing) {
   game.Answer("UINetSignInCallBack", 1, "1:1:1:x::3:3");
   game.Do("call UINetSignInCallBack [1]");
