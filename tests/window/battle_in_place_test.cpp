@@ -5,9 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <variant>
+#include <vector>
 
 #include "local/paths.h"
 #include "sdl/font.h"
@@ -42,6 +46,29 @@ Difference Compare(const Picture& patched, const Picture& whole) {
   return difference;
 }
 
+// What is drawn of the quads under the last fill of the whole screen, a popup's dim.
+std::vector<std::array<float, 16>> UnderTheDim(const engine::DrawList& list) {
+  std::vector<std::array<float, 16>> quads;
+  std::size_t dim = 0;
+  for (const engine::DrawCommand& command : list) {
+    const auto* quad = std::get_if<engine::DrawQuad>(&command);
+    if (quad == nullptr) continue;
+    const auto [x, y] = quad->corners[0];
+    const auto [right, top] = quad->corners[2];
+    if (quad->texture == nullptr && x <= 0 && y <= 0 && right >= engine::kDesignSize.width &&
+        top >= engine::kDesignSize.height) {
+      dim = quads.size();
+    }
+    quads.push_back({quad->corners[0].x, quad->corners[0].y, quad->corners[1].x, quad->corners[1].y,
+                     quad->corners[2].x, quad->corners[2].y, quad->corners[3].x, quad->corners[3].y,
+                     quad->pixels.x, quad->pixels.y, quad->pixels.width, quad->pixels.height,
+                     static_cast<float>(quad->color.r), static_cast<float>(quad->color.g),
+                     static_cast<float>(quad->color.b), static_cast<float>(quad->color.a)});
+  }
+  quads.resize(dim);
+  return quads;
+}
+
 // 1111 x 667 is no multiple of 16 either way, and letterboxes the game.
 class BattleInPlaceTest : public testing::TestWithParam<SDL_Point> {
  protected:
@@ -68,6 +95,10 @@ TEST_P(BattleInPlaceTest, EachFrameOfABattleAndItsVictoryLooksAsIfPaintedWhole) 
   int frames = 0;
   int victory_frames = 0;
   int kept_victory_frames = 0;
+  std::size_t least_kept = SIZE_MAX;
+  std::size_t most_kept = 0;
+  std::vector<std::array<float, 16>> under_the_dim;
+  bool dimmed_still = true;
   std::string failure;
   game.Driver().OnDrawn([&](const engine::DrawList& list) {
     if (!failure.empty()) return;
@@ -96,6 +127,12 @@ TEST_P(BattleInPlaceTest, EachFrameOfABattleAndItsVictoryLooksAsIfPaintedWhole) 
     ++frames;
     victory_frames += victory;
     kept_victory_frames += victory && over_kept;
+    if (victory) {
+      if (under_the_dim.empty()) under_the_dim = UnderTheDim(list);
+      dimmed_still = dimmed_still && UnderTheDim(list) == under_the_dim;
+      least_kept = std::min(least_kept, patched.UnderlaidShapes());
+      most_kept = std::max(most_kept, patched.UnderlaidShapes());
+    }
   });
 
   // The stage screen first, so that the battle opens over what the window showed and kept before it.
@@ -111,6 +148,9 @@ TEST_P(BattleInPlaceTest, EachFrameOfABattleAndItsVictoryLooksAsIfPaintedWhole) 
   EXPECT_GT(victory_frames, 3 * 25) << "the rays turn smoothly";
   EXPECT_GT(kept_victory_frames, victory_frames * 9 / 10)
       << "the victory screen paints its rays over a kept picture of the dimmed battle";
+  EXPECT_FALSE(under_the_dim.empty());
+  EXPECT_TRUE(dimmed_still) << "the battle under the dim holds still";
+  EXPECT_EQ(least_kept, most_kept) << "the kept picture holds the dimmed battle, and is made once";
 }
 
 INSTANTIATE_TEST_SUITE_P(, BattleInPlaceTest, testing::Values(SDL_Point{1280, 768}, SDL_Point{1111, 667}),
