@@ -73,8 +73,12 @@ void Mesh::Report(Damage& damage) {
         MixBytes(MixBytes(Mix(0, SerialOf(run.material.texture)), run.material.blend), run.material.clip);
     for (const Shape& shape : ShapesOf(run)) {
       std::uint64_t fingerprint = MixBytes(look, shape.box);
-      for (const SDL_Vertex& vertex : VerticesOf(shape)) fingerprint = MixBytes(fingerprint, vertex);
-      damage.Add(shape.box, fingerprint);
+      corners_.clear();
+      for (const SDL_Vertex& vertex : VerticesOf(shape)) {
+        fingerprint = MixBytes(fingerprint, vertex);
+        corners_.push_back(vertex.position);
+      }
+      damage.Add(shape.box, corners_, fingerprint);
       fingerprints_.push_back(fingerprint);
     }
   }

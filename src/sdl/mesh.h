@@ -53,6 +53,7 @@ class Mesh {
   std::vector<Shape> shapes_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<std::uint64_t> fingerprints_;
+  std::vector<SDL_FPoint> corners_;
   std::vector<int> triangles_;  // scratch space for `Paint`
 };
 

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <random>
 
 namespace sdl {
@@ -40,6 +42,36 @@ TEST(Gathered, ManyScatteredLieEachInOneOfTheFewBoxes) {
       EXPECT_TRUE(std::ranges::any_of(boxes, holds)) << count << ": " << rect.x << ", " << rect.y;
     }
   }
+}
+
+// A square turned by 45 degrees changes the tiles that it reaches, each of them, and none of its box's corners.
+TEST(Damage, APolygonChangesOnlyTheTilesThatItReaches) {
+  constexpr SDL_Point kWindow{320, 320};
+  const std::vector<SDL_FPoint> diamond{{160, 10.5f}, {309.5f, 160}, {160, 309.5f}, {10.5f, 160}};
+  const SDL_Rect box{10, 10, 300, 300};
+  Damage damage;
+  damage.BeginFrame(kWindow);
+  damage.BeginFrame(kWindow);
+  damage.Add(box, diamond, 1);
+  const std::vector<SDL_Rect> changes = damage.Changes();
+  const auto changed = [&changes](int x, int y) {
+    const SDL_Point pixel{x, y};
+    return std::ranges::any_of(changes, [&pixel](const SDL_Rect& rect) { return SDL_PointInRect(&pixel, &rect); });
+  };
+  for (int y = box.y; y < box.y + box.h; ++y) {
+    for (int x = box.x; x < box.x + box.w; ++x) {
+      // Inside the diamond, or within a pixel of its edge.
+      if (std::abs(x + 0.5f - 160) + std::abs(y + 0.5f - 160) <= 150 + 1.5f) {
+        ASSERT_TRUE(changed(x, y)) << x << ", " << y;
+      }
+    }
+  }
+  for (const SDL_Point corner : {SDL_Point{16, 16}, {300, 16}, {16, 300}, {300, 300}}) {
+    EXPECT_FALSE(changed(corner.x, corner.y)) << corner.x << ", " << corner.y;
+  }
+  int area = 0;
+  for (const SDL_Rect& rect : changes) area += rect.w * rect.h;
+  EXPECT_LT(area, box.w * box.h * 3 / 4);
 }
 
 }  // namespace
