@@ -107,7 +107,7 @@ void Canvas::Draw(Quad quad) {
   if (is_software_) AlignToPixels(quad);
   const Mesh::Material material{quad.texture, quad.blend, clips_.back()};
   if (masks_.empty()) {
-    mesh_.Add(material, Vertices(quad), quad.color);
+    mesh_.Add(material, Vertices(quad), quad.color, quad.opaque);
   } else {
     AddMasked(material, Vertices(quad), quad.color);
   }

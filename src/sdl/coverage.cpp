@@ -20,16 +20,46 @@ std::uint64_t KeyOf(engine::Rect rect) {
 }  // namespace
 
 Coverage::Coverage(const Picture& picture)
-    : columns_((picture.Width() + kBlock - 1) / kBlock), rows_((picture.Height() + kBlock - 1) / kBlock) {
+    : columns_((picture.Width() + kBlock - 1) / kBlock),
+      rows_((picture.Height() + kBlock - 1) / kBlock),
+      opaque_columns_((picture.Width() + kOpaqueBlock - 1) / kOpaqueBlock),
+      opaque_rows_((picture.Height() + kOpaqueBlock - 1) / kOpaqueBlock) {
   shows_.assign(static_cast<std::size_t>(columns_) * rows_, 0);
+  std::vector<std::uint8_t> opaque(static_cast<std::size_t>(opaque_columns_) * opaque_rows_, SDL_ALPHA_OPAQUE);
   for (int y = 0; y < picture.Height(); ++y) {
-    std::uint8_t* const blocks = &shows_[static_cast<std::size_t>(y / kBlock) * columns_];
+    std::uint8_t* const shows = &shows_[static_cast<std::size_t>(y / kBlock) * columns_];
+    std::uint8_t* const opaque_row = &opaque[static_cast<std::size_t>(y / kOpaqueBlock) * opaque_columns_];
     int x = 0;
     for (const SDL_Color pixel : picture.Row(y)) {
-      blocks[x++ / kBlock] |= pixel.a;
+      shows[x / kBlock] |= pixel.a;
+      opaque_row[x++ / kOpaqueBlock] &= pixel.a;
+    }
+  }
+  const auto stride = static_cast<std::size_t>(opaque_columns_) + 1;
+  not_opaque_before_.assign(stride * (opaque_rows_ + 1), 0);
+  for (int row = 0; row < opaque_rows_; ++row) {
+    for (int column = 0; column < opaque_columns_; ++column) {
+      const std::size_t at = (row + 1) * stride + column + 1;
+      not_opaque_before_[at] =
+          not_opaque_before_[at - 1] + not_opaque_before_[at - stride] - not_opaque_before_[at - stride - 1] +
+          (opaque[static_cast<std::size_t>(row) * opaque_columns_ + column] != SDL_ALPHA_OPAQUE);
     }
   }
   if (std::ranges::all_of(shows_, [](std::uint8_t alpha) { return alpha != 0; })) shows_.clear();
+}
+
+bool Coverage::Opaque(engine::Rect texels) const {
+  if (not_opaque_before_.empty() || texels.width <= 0 || texels.height <= 0) return false;
+  const auto block = [](float texel, int count) {
+    return std::clamp(static_cast<int>(std::floor(texel / kOpaqueBlock)), 0, count);
+  };
+  const int left = block(texels.x - 1, opaque_columns_);
+  const int right = block(std::ceil(texels.x + texels.width + 1) + kOpaqueBlock - 1, opaque_columns_);
+  const int top = block(texels.y - 1, opaque_rows_);
+  const int bottom = block(std::ceil(texels.y + texels.height + 1) + kOpaqueBlock - 1, opaque_rows_);
+  const auto stride = static_cast<std::size_t>(opaque_columns_) + 1;
+  const auto at = [&](int row, int column) { return not_opaque_before_[row * stride + column]; };
+  return at(bottom, right) - at(top, right) - at(bottom, left) + at(top, left) == 0;
 }
 
 engine::Rect Coverage::Trim(engine::Rect texels) const {

@@ -8,6 +8,8 @@ namespace sdl {
 namespace {
 
 constexpr int kTileSide = 16;
+// Starts a tile over.
+constexpr std::uint64_t kHidden = 0x6A09E667F3BCC908;
 
 int TilesFor(int pixels) { return (pixels + kTileSide - 1) / kTileSide; }
 
@@ -132,6 +134,17 @@ void Damage::Add(SDL_Rect box, std::span<const SDL_FPoint> polygon, std::uint64_
     for (int column = first; column < end; ++column) {
       std::uint64_t& tile = tiles_[static_cast<std::size_t>(row) * columns_ + column];
       tile = Mix(tile, fingerprint);
+    }
+  }
+}
+
+void Damage::Hide(SDL_Rect hidden, std::uint64_t fingerprint) {
+  // Those tiles that reach past the window hold only their part inside it.
+  const int right = hidden.x + hidden.w == size_.x ? columns_ : (hidden.x + hidden.w) / kTileSide;
+  const int bottom = hidden.y + hidden.h == size_.y ? rows_ : (hidden.y + hidden.h) / kTileSide;
+  for (int row = TilesFor(hidden.y); row < bottom; ++row) {
+    for (int column = TilesFor(hidden.x); column < right; ++column) {
+      tiles_[static_cast<std::size_t>(row) * columns_ + column] = Mix(kHidden, fingerprint);
     }
   }
 }

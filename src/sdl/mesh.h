@@ -23,7 +23,8 @@ class Mesh {
   };
 
   void Clear();
-  void Add(const Material& material, std::span<const Vertex> polygon, engine::Color color);
+  // An opaque polygon that is an upright rectangle hides all that was drawn before it.
+  void Add(const Material& material, std::span<const Vertex> polygon, engine::Color color, bool opaque = false);
   // Also keeps a fingerprint of each polygon, in drawing order.
   void Report(Damage& damage);
   const std::vector<std::uint64_t>& Fingerprints() const { return fingerprints_; }
@@ -36,6 +37,7 @@ class Mesh {
  private:
   struct Shape {
     SDL_Rect box;
+    SDL_Rect hides;  // the pixels that it covers wholly and opaquely, if any
     std::size_t first_vertex;
     std::size_t vertex_count;
   };

@@ -107,7 +107,11 @@ void Renderer::Execute(const engine::DrawQuad& command) {
       if (shown != command.pixels) corners = CornersOf(shown, command.pixels, command.corners);
     }
     quad.uv = Shares(shown, *command.texture);
+    quad.opaque = textures_.Opaque(*command.texture, shown);
+  } else {
+    quad.opaque = true;
   }
+  quad.opaque = quad.opaque && command.color.a == SDL_ALPHA_OPAQUE && command.blend == engine::Blend::kNormal;
   std::ranges::transform(corners, quad.corners.begin(),
                          [this](engine::Vec2 corner) { return viewport_.ToPixels(corner); });
   canvas_.Draw(quad);

@@ -66,5 +66,29 @@ TEST(Coverage, LeavesAPictureThatShowsEverywhereAsItIs) {
   EXPECT_EQ(Coverage().Trim(texels), texels);
 }
 
+// Opaque but for one clear texel at (40, 40), and for a translucent border at the right.
+TEST(Coverage, IsOpaqueWhereEveryTexelThatFilteringReachesIs) {
+  Picture picture(64, 64);
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 0; x < 64; ++x) picture.Row(y)[x] = {90, 60, 30, static_cast<Uint8>(x < 60 ? 255 : 200)};
+  }
+  picture.Row(40)[40].a = 0;
+  const Coverage coverage(picture);
+  const struct {
+    Rect texels;
+    bool opaque;
+  } cases[] = {
+      {{0, 0, 30, 30}, true},     {{2, 3, 10.5F, 4}, true},  // in whole blocks of opaque texels
+      {{0, 0, 64, 64}, false},    {{35, 35, 10, 10}, false},  // the clear texel, the border
+      {{0, 0, 47, 20}, true},     {{0, 0, 48, 20}, false},   // filtering reaches a texel into the border's block
+      {{20, 20, 0, 10}, false},   // nothing at all
+  };
+  for (const auto& [texels, opaque] : cases) {
+    EXPECT_EQ(coverage.Opaque(texels), opaque)
+        << texels.x << ", " << texels.y << ", " << texels.width << ", " << texels.height;
+  }
+  EXPECT_FALSE(Coverage().Opaque({0, 0, 4, 4})) << "a picture of unknown texels";
+}
+
 }  // namespace
 }  // namespace sdl

@@ -74,5 +74,19 @@ TEST(Damage, APolygonChangesOnlyTheTilesThatItReaches) {
   EXPECT_LT(area, box.w * box.h * 3 / 4);
 }
 
+// What moves under an opaque cover changes only the tiles that the cover does not hold whole, and the last
+// tiles at the window's edge count as whole when it holds what of them lies inside.
+TEST(Damage, WhatAnOpaqueCoverHidesDoesNotChange) {
+  constexpr SDL_Point kWindow{100, 70};
+  Damage damage;
+  for (const int moved : {0, 1}) {
+    damage.BeginFrame(kWindow);
+    damage.Add({0, 0, 100, 70}, 7 + moved);  // all of it, and different in the second frame
+    damage.Add({0, 0, 100, 70}, 3);
+    damage.Hide({8, 16, 92, 54}, 3);  // from the middle of the first column to both far edges
+  }
+  EXPECT_THAT(damage.Changes(), ElementsAre(FieldsAre(0, 0, 100, 16), FieldsAre(0, 16, 16, 54)));
+}
+
 }  // namespace
 }  // namespace sdl
