@@ -107,7 +107,7 @@ void Canvas::Draw(Quad quad) {
   if (is_software_) AlignToPixels(quad);
   const Mesh::Material material{quad.texture, quad.blend, clips_.back()};
   if (masks_.empty()) {
-    mesh_.Add(material, Vertices(quad), quad.color, quad.opaque);
+    mesh_.Add(material, Vertices(quad), quad.color, quad.hides);
   } else {
     AddMasked(material, Vertices(quad), quad.color);
   }

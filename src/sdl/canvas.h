@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -23,8 +24,8 @@ struct Quad {
   std::array<engine::Vec2, 4> corners;  // in pixels: the picture's bottom left, and on anticlockwise
   engine::Color color;
   engine::Blend blend = engine::Blend::kNormal;
-  // Nothing drawn before it shows through it: its picture is wholly opaque, and so is its colour.
-  bool opaque = false;
+  // In pixels, the corners of a part of it through which nothing drawn before shows, if it has one.
+  std::optional<std::array<engine::Vec2, 4>> hides;
 };
 
 // Draws quads through clips and masks. While most of the picture stands still, it keeps a copy of the frame

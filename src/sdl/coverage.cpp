@@ -1,6 +1,7 @@
 #include "sdl/coverage.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <climits>
 #include <cmath>
@@ -48,18 +49,59 @@ Coverage::Coverage(const Picture& picture)
   if (std::ranges::all_of(shows_, [](std::uint8_t alpha) { return alpha != 0; })) shows_.clear();
 }
 
-bool Coverage::Opaque(engine::Rect texels) const {
-  if (not_opaque_before_.empty() || texels.width <= 0 || texels.height <= 0) return false;
+int Coverage::NotOpaque(int left, int top, int right, int bottom) const {
+  const auto stride = static_cast<std::size_t>(opaque_columns_) + 1;
+  const auto at = [&](int row, int column) { return not_opaque_before_[row * stride + column]; };
+  return at(bottom, right) - at(top, right) - at(bottom, left) + at(top, left);
+}
+
+engine::Rect Coverage::OpaqueCore(engine::Rect texels) const {
+  if (not_opaque_before_.empty() || texels.width <= 0 || texels.height <= 0) return {};
+  const std::uint64_t key = KeyOf(texels);
+  if (const auto found = cores_.find(key); found != cores_.end() && found->second.first == texels) {
+    return found->second.second;
+  }
+  // Filtering reaches a texel beyond each side.
   const auto block = [](float texel, int count) {
     return std::clamp(static_cast<int>(std::floor(texel / kOpaqueBlock)), 0, count);
   };
-  const int left = block(texels.x - 1, opaque_columns_);
-  const int right = block(std::ceil(texels.x + texels.width + 1) + kOpaqueBlock - 1, opaque_columns_);
-  const int top = block(texels.y - 1, opaque_rows_);
-  const int bottom = block(std::ceil(texels.y + texels.height + 1) + kOpaqueBlock - 1, opaque_rows_);
-  const auto stride = static_cast<std::size_t>(opaque_columns_) + 1;
-  const auto at = [&](int row, int column) { return not_opaque_before_[row * stride + column]; };
-  return at(bottom, right) - at(top, right) - at(bottom, left) + at(top, left) == 0;
+  int left = block(texels.x - 1, opaque_columns_);
+  int right = block(std::ceil(texels.x + texels.width + 1) + kOpaqueBlock - 1, opaque_columns_);
+  int top = block(texels.y - 1, opaque_rows_);
+  int bottom = block(std::ceil(texels.y + texels.height + 1) + kOpaqueBlock - 1, opaque_rows_);
+  // The side of which the most is not opaque goes first.
+  while (left < right && top < bottom && NotOpaque(left, top, right, bottom) > 0) {
+    const auto height = static_cast<float>(bottom - top);
+    const auto width = static_cast<float>(right - left);
+    const std::array<float, 4> shares{static_cast<float>(NotOpaque(left, top, left + 1, bottom)) / height,
+                                      static_cast<float>(NotOpaque(right - 1, top, right, bottom)) / height,
+                                      static_cast<float>(NotOpaque(left, top, right, top + 1)) / width,
+                                      static_cast<float>(NotOpaque(left, bottom - 1, right, bottom)) / width};
+    const auto side = std::ranges::max_element(shares) - shares.begin();
+    if (shares[static_cast<std::size_t>(side)] == 0) {
+      right = left;  // a hole within
+      break;
+    }
+    (side == 0 ? ++left : side == 1 ? --right : side == 2 ? ++top : --bottom);
+  }
+  engine::Rect core{};
+  if (left < right && top < bottom) {
+    // At the picture's edges, filtering reaches nothing beyond them.
+    const auto start = [](float texel, int first) {
+      return first == 0 ? texel : std::max(texel, static_cast<float>(first * kOpaqueBlock + 1));
+    };
+    const auto end = [](float texel, int last, int count) {
+      return last == count ? texel : std::min(texel, static_cast<float>(last * kOpaqueBlock - 1));
+    };
+    const float x = start(texels.x, left);
+    const float y = start(texels.y, top);
+    const float x_end = end(texels.x + texels.width, right, opaque_columns_);
+    const float y_end = end(texels.y + texels.height, bottom, opaque_rows_);
+    if (x < x_end && y < y_end) core = {x, y, x_end - x, y_end - y};
+  }
+  if (cores_.size() >= kMostKept) cores_.clear();
+  cores_.insert_or_assign(key, std::pair(texels, core));
+  return core;
 }
 
 engine::Rect Coverage::Trim(engine::Rect texels) const {

@@ -21,8 +21,10 @@ class Coverage {
   // The part of `texels`, counted from the picture's top left, outside which nothing shows, with a texel to
   // spare on each side for filtering. Empty where nothing shows at all.
   engine::Rect Trim(engine::Rect texels) const;
-  // Whether every texel of `texels`, and the one beyond each side that filtering reaches, is wholly opaque.
-  bool Opaque(engine::Rect texels) const;
+  // A part of `texels` whose every texel, and the one beyond each side that filtering reaches, is wholly
+  // opaque, got by cutting off in blocks the sides that are not. Empty where there is none, or where a hole
+  // lies within.
+  engine::Rect OpaqueCore(engine::Rect texels) const;
   // How many cuts it keeps to answer again; they are few, however many were asked for.
   std::size_t Kept() const { return cut_.size(); }
 
@@ -33,6 +35,8 @@ class Coverage {
   static constexpr std::size_t kMostKept = 1024;
 
   engine::Rect Measure(engine::Rect texels) const;
+  // How many blocks of kOpaqueBlock in those columns and rows are not wholly opaque.
+  int NotOpaque(int left, int top, int right, int bottom) const;
 
   int columns_ = 0;
   int rows_ = 0;
@@ -44,6 +48,7 @@ class Coverage {
   std::vector<int> not_opaque_before_;
   // A picture's frames are cut again and again, each the same way.
   mutable std::unordered_map<std::uint64_t, std::pair<engine::Rect, engine::Rect>> cut_;
+  mutable std::unordered_map<std::uint64_t, std::pair<engine::Rect, engine::Rect>> cores_;
 };
 
 }  // namespace sdl

@@ -30,18 +30,13 @@ SDL_Rect BoxOf(std::span<const Vertex> polygon, SDL_Rect clip) {
   return {left, top, right - left, bottom - top};
 }
 
-// The pixels that an upright rectangle covers whole inside the clip; none for any other polygon.
-SDL_Rect HiddenBy(std::span<const Vertex> polygon, SDL_Rect clip) {
-  if (polygon.size() != 4) return {};
-  const auto [left, right] = std::ranges::minmax(polygon | std::views::transform([](const Vertex& vertex) {
-                                                   return vertex.position.x;
-                                                 }));
-  const auto [top, bottom] = std::ranges::minmax(polygon | std::views::transform([](const Vertex& vertex) {
-                                                   return vertex.position.y;
-                                                 }));
-  for (const Vertex& vertex : polygon) {
-    const bool on_a_side = vertex.position.x == left || vertex.position.x == right;
-    const bool on_an_end = vertex.position.y == top || vertex.position.y == bottom;
+// The pixels that an upright rectangle covers whole inside the clip; none for any other shape.
+SDL_Rect HiddenBy(const std::array<engine::Vec2, 4>& corners, SDL_Rect clip) {
+  const auto [left, right] = std::ranges::minmax(corners | std::views::transform(&engine::Vec2::x));
+  const auto [top, bottom] = std::ranges::minmax(corners | std::views::transform(&engine::Vec2::y));
+  for (const engine::Vec2 corner : corners) {
+    const bool on_a_side = corner.x == left || corner.x == right;
+    const bool on_an_end = corner.y == top || corner.y == bottom;
     if (!on_a_side || !on_an_end) return {};
   }
   const SDL_Rect inside{static_cast<int>(std::ceil(left)), static_cast<int>(std::ceil(top)),
@@ -76,14 +71,15 @@ void Mesh::Clear() {
   vertices_.clear();
 }
 
-void Mesh::Add(const Material& material, std::span<const Vertex> polygon, engine::Color color, bool opaque) {
+void Mesh::Add(const Material& material, std::span<const Vertex> polygon, engine::Color color,
+               const std::optional<std::array<engine::Vec2, 4>>& hides) {
   const SDL_Rect box = BoxOf(polygon, material.clip);
   if (SDL_RectEmpty(&box)) return;
   if (runs_.empty() || runs_.back().material != material) runs_.push_back({material, shapes_.size(), 0});
   ++runs_.back().shape_count;
   const bool opaque_everywhere =
-      opaque && std::ranges::all_of(polygon, [](const Vertex& vertex) { return vertex.opacity >= 1; });
-  shapes_.push_back({box, opaque_everywhere ? HiddenBy(polygon, material.clip) : SDL_Rect{}, vertices_.size(),
+      hides && std::ranges::all_of(polygon, [](const Vertex& vertex) { return vertex.opacity >= 1; });
+  shapes_.push_back({box, opaque_everywhere ? HiddenBy(*hides, material.clip) : SDL_Rect{}, vertices_.size(),
                      polygon.size()});
   for (const auto& [position, uv, opacity] : polygon) {
     const auto alpha = static_cast<Uint8>(static_cast<float>(color.a) * opacity);

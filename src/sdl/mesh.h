@@ -2,8 +2,10 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -23,8 +25,9 @@ class Mesh {
   };
 
   void Clear();
-  // An opaque polygon that is an upright rectangle hides all that was drawn before it.
-  void Add(const Material& material, std::span<const Vertex> polygon, engine::Color color, bool opaque = false);
+  // Where `hides`, in pixels, is an upright rectangle, the polygon hides all that was drawn there before it.
+  void Add(const Material& material, std::span<const Vertex> polygon, engine::Color color,
+           const std::optional<std::array<engine::Vec2, 4>>& hides = {});
   // Also keeps a fingerprint of each polygon, in drawing order.
   void Report(Damage& damage);
   const std::vector<std::uint64_t>& Fingerprints() const { return fingerprints_; }

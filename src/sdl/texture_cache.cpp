@@ -44,9 +44,9 @@ engine::Rect TextureCache::Trim(const engine::Texture& texture, engine::Rect tex
   return entry != entries_.end() ? entry->second.coverage.Trim(texels) : texels;
 }
 
-bool TextureCache::Opaque(const engine::Texture& texture, engine::Rect texels) const {
+engine::Rect TextureCache::OpaqueCore(const engine::Texture& texture, engine::Rect texels) const {
   const auto entry = entries_.find(&texture);
-  return entry != entries_.end() && entry->second.coverage.Opaque(texels);
+  return entry != entries_.end() ? entry->second.coverage.OpaqueCore(texels) : engine::Rect{};
 }
 
 void TextureCache::Fill(const engine::Texture& texture) {
