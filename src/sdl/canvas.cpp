@@ -228,8 +228,8 @@ void Canvas::FollowUnderlay() {
        FingerprintOf(std::span(fingerprints).first(underlay_shapes_)) != underlay_fingerprint_)) {
     underlay_shapes_ = 0;
   }
-  // While nothing changes, there is nothing to paint on it. Once more of what lies under the first polygon that
-  // moves has stood still, as after a quake, the picture grows to hold it.
+  // While nothing changes, there is nothing to paint on it. Once more of what lies under the first polygon
+  // that moves has stood still, as after a quake, the picture grows to hold it.
   if (kept_shapes <= underlay_shapes_ || kept_shapes == fingerprints.size()) return;
   if (!underlay_) {
     underlay_.reset(

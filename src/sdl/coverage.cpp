@@ -26,7 +26,8 @@ Coverage::Coverage(const Picture& picture)
       opaque_columns_((picture.Width() + kOpaqueBlock - 1) / kOpaqueBlock),
       opaque_rows_((picture.Height() + kOpaqueBlock - 1) / kOpaqueBlock) {
   shows_.assign(static_cast<std::size_t>(columns_) * rows_, 0);
-  std::vector<std::uint8_t> opaque(static_cast<std::size_t>(opaque_columns_) * opaque_rows_, SDL_ALPHA_OPAQUE);
+  std::vector<std::uint8_t> opaque(static_cast<std::size_t>(opaque_columns_) * opaque_rows_,
+                                   SDL_ALPHA_OPAQUE);
   for (int y = 0; y < picture.Height(); ++y) {
     std::uint8_t* const shows = &shows_[static_cast<std::size_t>(y / kBlock) * columns_];
     std::uint8_t* const opaque_row = &opaque[static_cast<std::size_t>(y / kOpaqueBlock) * opaque_columns_];

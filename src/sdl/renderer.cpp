@@ -116,7 +116,8 @@ void Renderer::Execute(const engine::DrawQuad& command) {
     } else if (const engine::Rect core = textures_.OpaqueCore(*command.texture, command.pixels);
                core.width > 0) {
       quad.hides.emplace();
-      std::ranges::transform(CornersOf(core, command.pixels, command.corners), quad.hides->begin(), to_pixels);
+      std::ranges::transform(CornersOf(core, command.pixels, command.corners), quad.hides->begin(),
+                             to_pixels);
     }
   }
   std::ranges::transform(corners, quad.corners.begin(), to_pixels);

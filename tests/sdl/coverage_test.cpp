@@ -78,13 +78,15 @@ TEST(Coverage, FindsWhereEveryTexelThatFilteringReachesIsOpaque) {
     Rect texels;
     Rect core;
   } cases[] = {
-      {{0, 0, 30, 30}, {0, 0, 30, 30}},      {{2, 3, 10.5F, 4}, {2, 3, 10.5F, 4}},  // all opaque
+      {{0, 0, 30, 30}, {0, 0, 30, 30}},
+      {{2, 3, 10.5F, 4}, {2, 3, 10.5F, 4}},  // all opaque
       {{0, 0, 47, 20}, {0, 0, 47, 20}},      // filtering reaches the last texel of the last opaque block
       {{0, 0, 48, 20}, {0, 0, 47, 20}},      // and no further: the border's block is cut off
-      {{0, 0, 64, 30}, {0, 0, 47, 30}},      {{0, 20, 30, 44}, {0, 20, 30, 44}},
-      {{0, 0, 64, 64}, {0, 0, 31, 64}},      // the border's blocks, then the clear texel's, are cut off
-      {{35, 35, 10, 10}, {}},                // the clear texel's block, all of it
-      {{20, 20, 0, 10}, {}},                 // nothing at all
+      {{0, 0, 64, 30}, {0, 0, 47, 30}},
+      {{0, 20, 30, 44}, {0, 20, 30, 44}},
+      {{0, 0, 64, 64}, {0, 0, 31, 64}},  // the border's blocks, then the clear texel's, are cut off
+      {{35, 35, 10, 10}, {}},            // the clear texel's block, all of it
+      {{20, 20, 0, 10}, {}},             // nothing at all
   };
   for (const auto& [texels, core] : cases) {
     EXPECT_EQ(coverage.OpaqueCore(texels), core)

@@ -44,7 +44,8 @@ TEST(Gathered, ManyScatteredLieEachInOneOfTheFewBoxes) {
   }
 }
 
-// A square turned by 45 degrees changes the tiles that it reaches, each of them, and none of its box's corners.
+// A square turned by 45 degrees changes the tiles that it reaches, each of them, and none of its box's
+// corners.
 TEST(Damage, APolygonChangesOnlyTheTilesThatItReaches) {
   constexpr SDL_Point kWindow{320, 320};
   const std::vector<SDL_FPoint> diamond{{160, 10.5f}, {309.5f, 160}, {160, 309.5f}, {10.5f, 160}};
@@ -56,7 +57,8 @@ TEST(Damage, APolygonChangesOnlyTheTilesThatItReaches) {
   const std::vector<SDL_Rect> changes = damage.Changes();
   const auto changed = [&changes](int x, int y) {
     const SDL_Point pixel{x, y};
-    return std::ranges::any_of(changes, [&pixel](const SDL_Rect& rect) { return SDL_PointInRect(&pixel, &rect); });
+    return std::ranges::any_of(changes,
+                               [&pixel](const SDL_Rect& rect) { return SDL_PointInRect(&pixel, &rect); });
   };
   for (int y = box.y; y < box.y + box.h; ++y) {
     for (int x = box.x; x < box.x + box.w; ++x) {

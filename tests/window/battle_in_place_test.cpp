@@ -1,7 +1,8 @@
 // A battle moves almost everything at once: the ground shakes, effects flash over the whole window and the
-// victory screen turns its rays over the dimmed fight. Here the real game plays the first stage to its victory
-// screen, and each frame that it draws, painted in place over the one before and over the kept picture of what
-// stands still, is compared with the same frame painted whole by a renderer that has drawn nothing before.
+// victory screen turns its rays over the dimmed fight. Here the real game plays the first stage to its
+// victory screen, and each frame that it draws, painted in place over the one before and over the kept
+// picture of what stands still, is compared with the same frame painted whole by a renderer that has drawn
+// nothing before.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -83,7 +84,8 @@ class BattleInPlaceTest : public testing::TestWithParam<SDL_Point> {
 TEST_P(BattleInPlaceTest, EachFrameOfABattleAndItsVictoryLooksAsIfPaintedWhole) {
   ASSERT_TRUE(patched_ && whole_) << SDL_GetError();
   test::Game game;
-  game.Do("run steps/new_player.play\ntap UISignInCloseClick\ntap UIItemMenuActivePathClick\ntap UICopy1Click");
+  game.Do(
+      "run steps/new_player.play\ntap UISignInCloseClick\ntap UIItemMenuActivePathClick\ntap UICopy1Click");
 
   Renderer patched(patched_.get(), font_);
   // It draws the same frames, so that its characters come from the same rasterising as the other's.
@@ -118,8 +120,9 @@ TEST_P(BattleInPlaceTest, EachFrameOfABattleAndItsVictoryLooksAsIfPaintedWhole) 
     const Difference difference = Compare(*after_patches, *painted_whole);
     if (difference.pixels > 0) {
       failure = "frame " + std::to_string(frames) + (victory ? " of the victory screen" : " of the battle") +
-                ": " + std::to_string(difference.pixels) + " pixels from " + std::to_string(difference.first.x) +
-                ", " + std::to_string(difference.first.y) + ", by as much as " + std::to_string(difference.most);
+                ": " + std::to_string(difference.pixels) + " pixels from " +
+                std::to_string(difference.first.x) + ", " + std::to_string(difference.first.y) +
+                ", by as much as " + std::to_string(difference.most);
       // For a look at what went wrong.
       after_patches->Save(testing::TempDir() + "/patched.png");
       painted_whole->Save(testing::TempDir() + "/whole.png");
