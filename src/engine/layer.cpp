@@ -17,7 +17,7 @@ bool Layer::HidesAllBehind() const {
 
 bool Layer::DimsAllBehind() const {
   constexpr Rect kScreen = RectOf(kDesignSize);
-  return blocking_ && GetColor().a > 0 && ScreenBox().Intersection(kScreen) == kScreen;
+  return (blocking_ || dims_) && GetColor().a > 0 && ScreenBox().Intersection(kScreen) == kScreen;
 }
 
 void Layer::Draw(Canvas& canvas, const Pen& pen) const {

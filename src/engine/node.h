@@ -215,16 +215,20 @@ class Layer : public Node {
   // Nothing drawn under a blocking layer hears a touch inside it, whatever its priority.
   void SetBlocking(bool blocking) { blocking_ = blocking; }
   bool Blocking() const { return blocking_; }
+  // A dim that lets touches through to what is behind it still holds the eyes, and so what only loops on
+  // its own there waits.
+  void SetDims(bool dims) { dims_ = dims; }
 
  protected:
   void Draw(Canvas& canvas, const Pen& pen) const override;
   // A blocking layer of a solid colour that fills the screen does.
   bool HidesAllBehind() const override;
-  // A blocking layer of a visible colour that fills the screen does.
+  // A blocking or dimming layer of a visible colour that fills the screen does.
   bool DimsAllBehind() const override;
 
  private:
   bool blocking_ = false;
+  bool dims_ = false;
 };
 
 }  // namespace engine

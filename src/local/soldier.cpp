@@ -9,6 +9,7 @@
 #include "engine/ease.h"
 #include "engine/label.h"
 #include "engine/log.h"
+#include "engine/timing.h"
 #include "local/hit_marks.h"
 
 namespace local {
@@ -212,6 +213,12 @@ void Soldier::Tick(float seconds) {
   time_ -= length;
   FinishPhase();
 }
+
+bool Soldier::AtRest() const { return phase_ == Phase::kStanding && lost_bar_->Percent() <= bar_->Percent(); }
+
+float Soldier::SecondsToNextTick() const { return AtRest() ? engine::kLongestIdle : 0; }
+
+bool Soldier::TicksOnItsOwn() const { return AtRest(); }
 
 void Soldier::Pose(float progress) {
   if (phase_ == Phase::kRecoiling) {

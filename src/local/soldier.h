@@ -41,6 +41,9 @@ class Soldier : public engine::Node {
 
  protected:
   void Tick(float seconds) override;
+  // Standing, with its bar drained, only its breathing moves it, and that says when it needs a frame.
+  float SecondsToNextTick() const override;
+  bool TicksOnItsOwn() const override;
   void Removed() override { on_end_ = nullptr; }
 
  private:
@@ -57,6 +60,7 @@ class Soldier : public engine::Node {
   void FinishPhase();
   void NotifyEnd();
   void DrainBar(float seconds);
+  bool AtRest() const;
 
   std::shared_ptr<Battlefield> field_;
   engine::Vec2 home_;

@@ -16,8 +16,6 @@ namespace {
 constexpr float kMaskFeather = 1.25f;
 // With more of the window changed, showing the copy costs more than it saves.
 constexpr double kLargestPatchedShare = 0.75;
-// Making the picture underneath costs a frame painted whole, so the frames must agree on it for this long.
-constexpr int kFramesBeforeUnderlay = 10;
 
 std::uint64_t FingerprintOf(std::span<const std::uint64_t> fingerprints) {
   std::uint64_t whole = 0;
@@ -109,7 +107,7 @@ void Canvas::Draw(Quad quad) {
   if (is_software_) AlignToPixels(quad);
   const Mesh::Material material{quad.texture, quad.blend, clips_.back()};
   if (masks_.empty()) {
-    mesh_.Add(material, Vertices(quad), quad.color);
+    mesh_.Add(material, Vertices(quad), quad.color, quad.hides);
   } else {
     AddMasked(material, Vertices(quad), quad.color);
   }
@@ -126,6 +124,10 @@ void Canvas::End() {
 void Canvas::Paint() {
   // The software renderer shifts a stretched picture when it clips it, so patches would show their seams.
   if (is_software_) return PaintWindow();
+  if (whole_) {
+    changes_.assign(1, window_);
+    return PaintWindow();
+  }
 
   damage_.BeginFrame({window_.w, window_.h});
   mesh_.Report(damage_);
@@ -215,9 +217,10 @@ void Canvas::PaintInPlace() {
 void Canvas::FollowUnderlay() {
   const std::vector<std::uint64_t>& fingerprints = mesh_.Fingerprints();
   const auto [kept, _] = std::ranges::mismatch(fingerprints, earlier_fingerprints_);
-  const auto kept_shapes = static_cast<std::size_t>(kept - fingerprints.begin());
-  frames_kept_ = kept_shapes == earlier_kept_ ? frames_kept_ + 1 : 0;
-  earlier_kept_ = kept_shapes;
+  // How many first polygons have stood still through the last frames.
+  std::shift_right(recently_kept_.begin(), recently_kept_.end(), 1);
+  recently_kept_.front() = static_cast<std::size_t>(kept - fingerprints.begin());
+  const std::size_t kept_shapes = std::ranges::min(recently_kept_);
   earlier_fingerprints_ = fingerprints;
 
   if (underlay_shapes_ > 0 &&
@@ -225,11 +228,9 @@ void Canvas::FollowUnderlay() {
        FingerprintOf(std::span(fingerprints).first(underlay_shapes_)) != underlay_fingerprint_)) {
     underlay_shapes_ = 0;
   }
-  // While nothing changes, there is nothing to paint on it.
-  if (underlay_shapes_ > 0 || kept_shapes == 0 || kept_shapes == fingerprints.size() ||
-      frames_kept_ < kFramesBeforeUnderlay) {
-    return;
-  }
+  // While nothing changes, there is nothing to paint on it. Once more of what lies under the first polygon
+  // that moves has stood still, as after a quake, the picture grows to hold it.
+  if (kept_shapes <= underlay_shapes_ || kept_shapes == fingerprints.size()) return;
   if (!underlay_) {
     underlay_.reset(
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, window_.w, window_.h));

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -23,6 +24,8 @@ struct Quad {
   std::array<engine::Vec2, 4> corners;  // in pixels: the picture's bottom left, and on anticlockwise
   engine::Color color;
   engine::Blend blend = engine::Blend::kNormal;
+  // In pixels, the corners of a part of it through which nothing drawn before shows, if it has one.
+  std::optional<std::array<engine::Vec2, 4>> hides;
 };
 
 // Draws quads through clips and masks. While most of the picture stands still, it keeps a copy of the frame
@@ -50,6 +53,8 @@ class Canvas {
   // From now on, only the changes are painted, and straight into the window: for a presenter that shows them
   // alone and leaves the rest of the window as it was.
   void PaintChangesInPlace() { in_place_ = true; }
+  // From now on, every frame is painted and shown whole, from nothing kept: what the others must look like.
+  void PaintEveryFrameWhole() { whole_ = true; }
   // The window has lost its picture, so the next frame paints it whole.
   void Forget();
 
@@ -94,6 +99,7 @@ class Canvas {
   TexturePtr copy_;
   bool copy_is_current_ = false;
   bool in_place_ = false;
+  bool whole_ = false;
   std::vector<SDL_Rect> changes_;
   int painted_pixels_ = 0;
   bool refused_ = false;
@@ -103,8 +109,10 @@ class Canvas {
   std::size_t underlay_shapes_ = 0;
   std::uint64_t underlay_fingerprint_ = 0;
   std::vector<std::uint64_t> earlier_fingerprints_;
-  std::size_t earlier_kept_ = 0;
-  int frames_kept_ = 0;
+  // Making the picture underneath costs a frame painted whole, so the frames must agree on it for this long.
+  static constexpr int kFramesBeforeUnderlay = 10;
+  // For each of the last frames, newest first, how many first polygons it had in common with the one before.
+  std::array<std::size_t, kFramesBeforeUnderlay> recently_kept_{};
 };
 
 }  // namespace sdl

@@ -1,6 +1,7 @@
 #include "sdl/coverage.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <climits>
 #include <cmath>
@@ -20,16 +21,88 @@ std::uint64_t KeyOf(engine::Rect rect) {
 }  // namespace
 
 Coverage::Coverage(const Picture& picture)
-    : columns_((picture.Width() + kBlock - 1) / kBlock), rows_((picture.Height() + kBlock - 1) / kBlock) {
+    : columns_((picture.Width() + kBlock - 1) / kBlock),
+      rows_((picture.Height() + kBlock - 1) / kBlock),
+      opaque_columns_((picture.Width() + kOpaqueBlock - 1) / kOpaqueBlock),
+      opaque_rows_((picture.Height() + kOpaqueBlock - 1) / kOpaqueBlock) {
   shows_.assign(static_cast<std::size_t>(columns_) * rows_, 0);
+  std::vector<std::uint8_t> opaque(static_cast<std::size_t>(opaque_columns_) * opaque_rows_,
+                                   SDL_ALPHA_OPAQUE);
   for (int y = 0; y < picture.Height(); ++y) {
-    std::uint8_t* const blocks = &shows_[static_cast<std::size_t>(y / kBlock) * columns_];
+    std::uint8_t* const shows = &shows_[static_cast<std::size_t>(y / kBlock) * columns_];
+    std::uint8_t* const opaque_row = &opaque[static_cast<std::size_t>(y / kOpaqueBlock) * opaque_columns_];
     int x = 0;
     for (const SDL_Color pixel : picture.Row(y)) {
-      blocks[x++ / kBlock] |= pixel.a;
+      shows[x / kBlock] |= pixel.a;
+      opaque_row[x++ / kOpaqueBlock] &= pixel.a;
+    }
+  }
+  const auto stride = static_cast<std::size_t>(opaque_columns_) + 1;
+  not_opaque_before_.assign(stride * (opaque_rows_ + 1), 0);
+  for (int row = 0; row < opaque_rows_; ++row) {
+    for (int column = 0; column < opaque_columns_; ++column) {
+      const std::size_t at = (row + 1) * stride + column + 1;
+      not_opaque_before_[at] =
+          not_opaque_before_[at - 1] + not_opaque_before_[at - stride] - not_opaque_before_[at - stride - 1] +
+          (opaque[static_cast<std::size_t>(row) * opaque_columns_ + column] != SDL_ALPHA_OPAQUE);
     }
   }
   if (std::ranges::all_of(shows_, [](std::uint8_t alpha) { return alpha != 0; })) shows_.clear();
+}
+
+int Coverage::NotOpaque(int left, int top, int right, int bottom) const {
+  const auto stride = static_cast<std::size_t>(opaque_columns_) + 1;
+  const auto at = [&](int row, int column) { return not_opaque_before_[row * stride + column]; };
+  return at(bottom, right) - at(top, right) - at(bottom, left) + at(top, left);
+}
+
+engine::Rect Coverage::OpaqueCore(engine::Rect texels) const {
+  if (not_opaque_before_.empty() || texels.width <= 0 || texels.height <= 0) return {};
+  const std::uint64_t key = KeyOf(texels);
+  if (const auto found = cores_.find(key); found != cores_.end() && found->second.first == texels) {
+    return found->second.second;
+  }
+  // Filtering reaches a texel beyond each side.
+  const auto block = [](float texel, int count) {
+    return std::clamp(static_cast<int>(std::floor(texel / kOpaqueBlock)), 0, count);
+  };
+  int left = block(texels.x - 1, opaque_columns_);
+  int right = block(std::ceil(texels.x + texels.width + 1) + kOpaqueBlock - 1, opaque_columns_);
+  int top = block(texels.y - 1, opaque_rows_);
+  int bottom = block(std::ceil(texels.y + texels.height + 1) + kOpaqueBlock - 1, opaque_rows_);
+  // The side of which the most is not opaque goes first.
+  while (left < right && top < bottom && NotOpaque(left, top, right, bottom) > 0) {
+    const auto height = static_cast<float>(bottom - top);
+    const auto width = static_cast<float>(right - left);
+    const std::array<float, 4> shares{static_cast<float>(NotOpaque(left, top, left + 1, bottom)) / height,
+                                      static_cast<float>(NotOpaque(right - 1, top, right, bottom)) / height,
+                                      static_cast<float>(NotOpaque(left, top, right, top + 1)) / width,
+                                      static_cast<float>(NotOpaque(left, bottom - 1, right, bottom)) / width};
+    const auto side = std::ranges::max_element(shares) - shares.begin();
+    if (shares[static_cast<std::size_t>(side)] == 0) {
+      right = left;  // a hole within
+      break;
+    }
+    (side == 0 ? ++left : side == 1 ? --right : side == 2 ? ++top : --bottom);
+  }
+  engine::Rect core{};
+  if (left < right && top < bottom) {
+    // At the picture's edges, filtering reaches nothing beyond them.
+    const auto start = [](float texel, int first) {
+      return first == 0 ? texel : std::max(texel, static_cast<float>(first * kOpaqueBlock + 1));
+    };
+    const auto end = [](float texel, int last, int count) {
+      return last == count ? texel : std::min(texel, static_cast<float>(last * kOpaqueBlock - 1));
+    };
+    const float x = start(texels.x, left);
+    const float y = start(texels.y, top);
+    const float x_end = end(texels.x + texels.width, right, opaque_columns_);
+    const float y_end = end(texels.y + texels.height, bottom, opaque_rows_);
+    if (x < x_end && y < y_end) core = {x, y, x_end - x, y_end - y};
+  }
+  if (cores_.size() >= kMostKept) cores_.clear();
+  cores_.insert_or_assign(key, std::pair(texels, core));
+  return core;
 }
 
 engine::Rect Coverage::Trim(engine::Rect texels) const {

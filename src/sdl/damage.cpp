@@ -1,12 +1,15 @@
 #include "sdl/damage.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace sdl {
 namespace {
 
 constexpr int kTileSide = 16;
+// Starts a tile over.
+constexpr std::uint64_t kHidden = 0x6A09E667F3BCC908;
 
 int TilesFor(int pixels) { return (pixels + kTileSide - 1) / kTileSide; }
 
@@ -97,6 +100,51 @@ void Damage::Add(SDL_Rect box, std::uint64_t fingerprint) {
     for (int column = box.x / kTileSide; column < TilesFor(box.x + box.w); ++column) {
       std::uint64_t& tile = tiles_[static_cast<std::size_t>(row) * columns_ + column];
       tile = Mix(tile, fingerprint);
+    }
+  }
+}
+
+void Damage::Add(SDL_Rect box, std::span<const SDL_FPoint> polygon, std::uint64_t fingerprint) {
+  if (polygon.size() < 3) return Add(box, fingerprint);
+  // A pixel to spare all round, as the rasteriser rounds to pixels.
+  constexpr float kSpare = 1;
+  const int right_column = TilesFor(box.x + box.w);
+  for (int row = box.y / kTileSide; row < TilesFor(box.y + box.h); ++row) {
+    const auto top = static_cast<float>(row * kTileSide) - kSpare;
+    const auto bottom = static_cast<float>((row + 1) * kTileSide) + kSpare;
+    // Where the edges lie within the row: the polygon's extent there is that of their pieces' ends.
+    float left = INFINITY;
+    float right = -INFINITY;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+      SDL_FPoint a = polygon[i];
+      SDL_FPoint b = polygon[(i + 1) % polygon.size()];
+      if (a.y > b.y) std::swap(a, b);
+      if (b.y < top || a.y > bottom) continue;
+      const auto x_at = [&](float y) {
+        return b.y == a.y ? a.x : a.x + (b.x - a.x) * (std::clamp(y, a.y, b.y) - a.y) / (b.y - a.y);
+      };
+      for (const float x : {x_at(top), x_at(bottom)}) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+    }
+    if (left > right) continue;
+    const int first = std::max(box.x / kTileSide, static_cast<int>(std::floor(left - kSpare)) / kTileSide);
+    const int end = std::min(right_column, TilesFor(static_cast<int>(std::ceil(right + kSpare))));
+    for (int column = first; column < end; ++column) {
+      std::uint64_t& tile = tiles_[static_cast<std::size_t>(row) * columns_ + column];
+      tile = Mix(tile, fingerprint);
+    }
+  }
+}
+
+void Damage::Hide(SDL_Rect hidden, std::uint64_t fingerprint) {
+  // Those tiles that reach past the window hold only their part inside it.
+  const int right = hidden.x + hidden.w == size_.x ? columns_ : (hidden.x + hidden.w) / kTileSide;
+  const int bottom = hidden.y + hidden.h == size_.y ? rows_ : (hidden.y + hidden.h) / kTileSide;
+  for (int row = TilesFor(hidden.y); row < bottom; ++row) {
+    for (int column = TilesFor(hidden.x); column < right; ++column) {
+      tiles_[static_cast<std::size_t>(row) * columns_ + column] = Mix(kHidden, fingerprint);
     }
   }
 }

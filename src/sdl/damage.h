@@ -27,6 +27,12 @@ class Damage {
   void Forget() { tiles_.clear(); }
   // In drawing order. `box` lies inside the window.
   void Add(SDL_Rect box, std::uint64_t fingerprint);
+  // The same, for a polygon that `box` holds: only the tiles that it reaches, row by row. A turned picture
+  // reaches far fewer than its box.
+  void Add(SDL_Rect box, std::span<const SDL_FPoint> polygon, std::uint64_t fingerprint);
+  // What is drawn over all of `hidden` hides what was drawn there before: the tiles that it holds whole then
+  // look only at what is drawn from `fingerprint` on.
+  void Hide(SDL_Rect hidden, std::uint64_t fingerprint);
   // They do not overlap, and lie inside the window. After a change of size they cover it.
   std::vector<SDL_Rect> Changes() const;
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <ranges>
 
 #include "sdl/picture.h"
 
@@ -27,6 +28,22 @@ SDL_Rect BoxOf(std::span<const Vertex> polygon, SDL_Rect clip) {
   const auto [left, right] = extent(&engine::Vec2::x, clip.x, clip.w);
   const auto [top, bottom] = extent(&engine::Vec2::y, clip.y, clip.h);
   return {left, top, right - left, bottom - top};
+}
+
+// The pixels that an upright rectangle covers whole inside the clip; none for any other shape.
+SDL_Rect HiddenBy(const std::array<engine::Vec2, 4>& corners, SDL_Rect clip) {
+  const auto [left, right] = std::ranges::minmax(corners | std::views::transform(&engine::Vec2::x));
+  const auto [top, bottom] = std::ranges::minmax(corners | std::views::transform(&engine::Vec2::y));
+  for (const engine::Vec2 corner : corners) {
+    const bool on_a_side = corner.x == left || corner.x == right;
+    const bool on_an_end = corner.y == top || corner.y == bottom;
+    if (!on_a_side || !on_an_end) return {};
+  }
+  const SDL_Rect inside{static_cast<int>(std::ceil(left)), static_cast<int>(std::ceil(top)),
+                        static_cast<int>(std::floor(right) - std::ceil(left)),
+                        static_cast<int>(std::floor(bottom) - std::ceil(top))};
+  SDL_Rect hidden{};
+  return SDL_IntersectRect(&inside, &clip, &hidden) ? hidden : SDL_Rect{};
 }
 
 template <class Plain>
@@ -54,12 +71,16 @@ void Mesh::Clear() {
   vertices_.clear();
 }
 
-void Mesh::Add(const Material& material, std::span<const Vertex> polygon, engine::Color color) {
+void Mesh::Add(const Material& material, std::span<const Vertex> polygon, engine::Color color,
+               const std::optional<std::array<engine::Vec2, 4>>& hides) {
   const SDL_Rect box = BoxOf(polygon, material.clip);
   if (SDL_RectEmpty(&box)) return;
   if (runs_.empty() || runs_.back().material != material) runs_.push_back({material, shapes_.size(), 0});
   ++runs_.back().shape_count;
-  shapes_.push_back({box, vertices_.size(), polygon.size()});
+  const bool opaque_everywhere =
+      hides && std::ranges::all_of(polygon, [](const Vertex& vertex) { return vertex.opacity >= 1; });
+  shapes_.push_back({box, opaque_everywhere ? HiddenBy(*hides, material.clip) : SDL_Rect{}, vertices_.size(),
+                     polygon.size()});
   for (const auto& [position, uv, opacity] : polygon) {
     const auto alpha = static_cast<Uint8>(static_cast<float>(color.a) * opacity);
     vertices_.push_back({{position.x, position.y}, {color.r, color.g, color.b, alpha}, {uv.x, uv.y}});
@@ -73,8 +94,13 @@ void Mesh::Report(Damage& damage) {
         MixBytes(MixBytes(Mix(0, SerialOf(run.material.texture)), run.material.blend), run.material.clip);
     for (const Shape& shape : ShapesOf(run)) {
       std::uint64_t fingerprint = MixBytes(look, shape.box);
-      for (const SDL_Vertex& vertex : VerticesOf(shape)) fingerprint = MixBytes(fingerprint, vertex);
-      damage.Add(shape.box, fingerprint);
+      corners_.clear();
+      for (const SDL_Vertex& vertex : VerticesOf(shape)) {
+        fingerprint = MixBytes(fingerprint, vertex);
+        corners_.push_back(vertex.position);
+      }
+      damage.Add(shape.box, corners_, fingerprint);
+      if (!SDL_RectEmpty(&shape.hides)) damage.Hide(shape.hides, fingerprint);
       fingerprints_.push_back(fingerprint);
     }
   }

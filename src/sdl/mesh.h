@@ -2,8 +2,10 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -23,7 +25,9 @@ class Mesh {
   };
 
   void Clear();
-  void Add(const Material& material, std::span<const Vertex> polygon, engine::Color color);
+  // Where `hides`, in pixels, is an upright rectangle, the polygon hides all that was drawn there before it.
+  void Add(const Material& material, std::span<const Vertex> polygon, engine::Color color,
+           const std::optional<std::array<engine::Vec2, 4>>& hides = {});
   // Also keeps a fingerprint of each polygon, in drawing order.
   void Report(Damage& damage);
   const std::vector<std::uint64_t>& Fingerprints() const { return fingerprints_; }
@@ -36,6 +40,7 @@ class Mesh {
  private:
   struct Shape {
     SDL_Rect box;
+    SDL_Rect hides;  // the pixels that it covers wholly and opaquely, if any
     std::size_t first_vertex;
     std::size_t vertex_count;
   };
@@ -53,6 +58,7 @@ class Mesh {
   std::vector<Shape> shapes_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<std::uint64_t> fingerprints_;
+  std::vector<SDL_FPoint> corners_;
   std::vector<int> triangles_;  // scratch space for `Paint`
 };
 

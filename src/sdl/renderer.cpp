@@ -108,8 +108,19 @@ void Renderer::Execute(const engine::DrawQuad& command) {
     }
     quad.uv = Shares(shown, *command.texture);
   }
-  std::ranges::transform(corners, quad.corners.begin(),
-                         [this](engine::Vec2 corner) { return viewport_.ToPixels(corner); });
+  const auto to_pixels = [this](engine::Vec2 corner) { return viewport_.ToPixels(corner); };
+  if (command.color.a == SDL_ALPHA_OPAQUE && command.blend == engine::Blend::kNormal) {
+    if (!command.texture) {
+      quad.hides.emplace();
+      std::ranges::transform(corners, quad.hides->begin(), to_pixels);
+    } else if (const engine::Rect core = textures_.OpaqueCore(*command.texture, command.pixels);
+               core.width > 0) {
+      quad.hides.emplace();
+      std::ranges::transform(CornersOf(core, command.pixels, command.corners), quad.hides->begin(),
+                             to_pixels);
+    }
+  }
+  std::ranges::transform(corners, quad.corners.begin(), to_pixels);
   canvas_.Draw(quad);
 }
 

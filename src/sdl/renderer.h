@@ -32,6 +32,8 @@ class Renderer {
   bool Present();
   // The window has lost its picture: the next frame paints and shows it whole.
   void Forget() { canvas_.Forget(); }
+  // Every frame is painted and shown whole, from nothing kept.
+  void PaintEveryFrameWhole() { canvas_.PaintEveryFrameWhole(); }
   // What has been drawn and not yet presented.
   Picture ReadPixels() const;
   int PaintedPixels() const { return canvas_.PaintedPixels(); }

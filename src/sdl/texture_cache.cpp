@@ -44,6 +44,11 @@ engine::Rect TextureCache::Trim(const engine::Texture& texture, engine::Rect tex
   return entry != entries_.end() ? entry->second.coverage.Trim(texels) : texels;
 }
 
+engine::Rect TextureCache::OpaqueCore(const engine::Texture& texture, engine::Rect texels) const {
+  const auto entry = entries_.find(&texture);
+  return entry != entries_.end() ? entry->second.coverage.OpaqueCore(texels) : engine::Rect{};
+}
+
 void TextureCache::Fill(const engine::Texture& texture) {
   try {
     auto [picture, coverage] = decoder_.Take(texture);

@@ -29,6 +29,8 @@ class TextureCache {
   SDL_Texture* Get(const engine::Texture& texture);
   // The part of `texels` outside which the texture shows nothing; see Coverage.
   engine::Rect Trim(const engine::Texture& texture, engine::Rect texels) const;
+  // The part of `texels` where the texture is wholly opaque, if any; see Coverage.
+  engine::Rect OpaqueCore(const engine::Texture& texture, engine::Rect texels) const;
   std::size_t Bytes() const { return bytes_; }
 
  private:

@@ -66,5 +66,41 @@ TEST(Coverage, LeavesAPictureThatShowsEverywhereAsItIs) {
   EXPECT_EQ(Coverage().Trim(texels), texels);
 }
 
+// Opaque but for one clear texel at (40, 40), and for a translucent border at the right.
+TEST(Coverage, FindsWhereEveryTexelThatFilteringReachesIsOpaque) {
+  Picture picture(64, 64);
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 0; x < 64; ++x) picture.Row(y)[x] = {90, 60, 30, static_cast<Uint8>(x < 60 ? 255 : 200)};
+  }
+  picture.Row(40)[40].a = 0;
+  const Coverage coverage(picture);
+  const struct {
+    Rect texels;
+    Rect core;
+  } cases[] = {
+      {{0, 0, 30, 30}, {0, 0, 30, 30}},
+      {{2, 3, 10.5F, 4}, {2, 3, 10.5F, 4}},  // all opaque
+      {{0, 0, 47, 20}, {0, 0, 47, 20}},      // filtering reaches the last texel of the last opaque block
+      {{0, 0, 48, 20}, {0, 0, 47, 20}},      // and no further: the border's block is cut off
+      {{0, 0, 64, 30}, {0, 0, 47, 30}},
+      {{0, 20, 30, 44}, {0, 20, 30, 44}},
+      {{0, 0, 64, 64}, {0, 0, 31, 64}},  // the border's blocks, then the clear texel's, are cut off
+      {{35, 35, 10, 10}, {}},            // the clear texel's block, all of it
+      {{20, 20, 0, 10}, {}},             // nothing at all
+  };
+  for (const auto& [texels, core] : cases) {
+    EXPECT_EQ(coverage.OpaqueCore(texels), core)
+        << texels.x << ", " << texels.y << ", " << texels.width << ", " << texels.height;
+  }
+  EXPECT_EQ(Coverage().OpaqueCore({0, 0, 4, 4}), Rect{}) << "a picture of unknown texels";
+
+  Picture ring(48, 48);
+  for (int y = 0; y < 48; ++y) {
+    for (SDL_Color& texel : ring.Row(y)) texel = {90, 60, 30, 255};
+  }
+  ring.Row(24)[24].a = 0;
+  EXPECT_EQ(Coverage(ring).OpaqueCore({0, 0, 48, 48}), Rect{}) << "opaque all round a hole";
+}
+
 }  // namespace
 }  // namespace sdl

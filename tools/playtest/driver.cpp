@@ -48,6 +48,7 @@ struct Driver::Parts {
   std::int64_t skipped = 0;  // microseconds
   std::int64_t frames = 0;
   int frames_drawn = 0;
+  std::function<void(const engine::DrawList&)> drawn;
   std::vector<std::string> errors;
   bool error_handler_ran = false;
 
@@ -72,8 +73,9 @@ void Driver::Frame() {
   ++parts_->frames;
   parts_->stage.Update(1.0F / kFramesPerSecond);
   if (!parts_->stage.NeedsDraw()) return;
-  parts_->stage.Draw();
+  const engine::DrawList& list = parts_->stage.Draw();
   ++parts_->frames_drawn;
+  if (parts_->drawn) parts_->drawn(list);
 }
 
 void Driver::Wait(double seconds) {
@@ -124,6 +126,8 @@ void Driver::Hold(bool hold) { parts_->layer->HoldRealm(hold); }
 
 void Driver::Forestall(std::string_view entry_point) { parts_->layer->Forestall(entry_point); }
 void Driver::Shot(const std::filesystem::path& png) { parts_->camera.Save(parts_->stage.Draw(), png); }
+
+void Driver::OnDrawn(std::function<void(const engine::DrawList&)> drawn) { parts_->drawn = std::move(drawn); }
 
 Recorder& Driver::GetRecorder() { return *parts_->recorder; }
 const Options& Driver::GetOptions() const { return parts_->options; }

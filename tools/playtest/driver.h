@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -9,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/draw_list.h"
 #include "engine/geometry.h"
 
 namespace playtest {
@@ -50,6 +52,8 @@ class Driver {
   // Before an entry point is called from outside, so that the local layer does not answer as well.
   void Forestall(std::string_view entry_point);
   void Shot(const std::filesystem::path& png);
+  // Is handed each frame's draw list as it is drawn, for a window that shows them.
+  void OnDrawn(std::function<void(const engine::DrawList&)> drawn);
 
   Recorder& GetRecorder();
   const Options& GetOptions() const;

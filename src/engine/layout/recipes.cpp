@@ -153,7 +153,8 @@ constexpr Attribute kNodeAttributes[] = {
     {"z", Set<&Node::SetZOrder>},
     {"tag", Set<&Node::SetTag>},
 };
-constexpr Attribute kLayerAttributes[] = {{"block", Set<&Layer::SetBlocking>}};
+constexpr Attribute kLayerAttributes[] = {{"block", Set<&Layer::SetBlocking>},
+                                          {"dims", Set<&Layer::SetDims>}};
 constexpr Attribute kSpriteAttributes[] = {{"image"}, {"blend", Set<&Sprite::SetBlend>}};
 constexpr Attribute kPatchAttributes[] = {
     {"image"}, {"blend", Set<&Sprite::SetBlend>}, {"insets", Set<&NinePatch::SetInsets>}};
