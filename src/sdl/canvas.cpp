@@ -16,8 +16,6 @@ namespace {
 constexpr float kMaskFeather = 1.25f;
 // With more of the window changed, showing the copy costs more than it saves.
 constexpr double kLargestPatchedShare = 0.75;
-// So few first polygons still, such as the black and a ground, are painted again rather than kept.
-constexpr std::size_t kFewestUnderlayShapes = 8;
 
 std::uint64_t FingerprintOf(std::span<const std::uint64_t> fingerprints) {
   std::uint64_t whole = 0;
@@ -228,17 +226,11 @@ void Canvas::FollowUnderlay() {
   if (underlay_shapes_ > 0 &&
       (underlay_shapes_ > fingerprints.size() ||
        FingerprintOf(std::span(fingerprints).first(underlay_shapes_)) != underlay_fingerprint_)) {
-    // The driver holds the picture's memory, and more for drawing into it, until the texture goes.
-    LetGo(underlay_);
     underlay_shapes_ = 0;
   }
   // While nothing changes, there is nothing to paint on it. Once more of what lies under the first polygon
-  // that moves has stood still, as after a quake, the picture grows to hold it. Copying it costs about what
-  // painting a few pictures over the window does, so it is not worth its memory for fewer polygons.
-  if (kept_shapes < kFewestUnderlayShapes || kept_shapes <= underlay_shapes_ ||
-      kept_shapes == fingerprints.size()) {
-    return;
-  }
+  // that moves has stood still, as after a quake, the picture grows to hold it.
+  if (kept_shapes <= underlay_shapes_ || kept_shapes == fingerprints.size()) return;
   if (!underlay_) {
     underlay_.reset(
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, window_.w, window_.h));

@@ -267,21 +267,13 @@ TEST_P(RendererTest, APatchedFrameLooksLikeOnePaintedWhole) {
 TEST_P(RendererTest, WhatMovesOverAStillBackdropLooksAsIfPaintedWhole) {
   const Texture disc = Paint("disc.png", WhiteDisc);
   const Texture glass = Paint("glass.png", [](int, int) { return SDL_Color{0, 255, 0, 128}; });
-  // Enough panes for the backdrop to be worth keeping.
-  constexpr int kPanes = 7;
   const auto frame = [&](float x) {
-    DrawList list{Fill(kDesignArea, kBlue)};
-    for (int pane = 0; pane < kPanes; ++pane) {
-      const auto step = static_cast<float>(pane) * 9;
-      list.push_back(Show(glass, {50 + step, 50 + step, 400, 300}));
-    }
-    list.push_back(Show(disc, {x, 100, 60, 60}));
-    list.push_back(Fill({120, 120, 100, 100}, {255, 0, 0, 128}));
-    return list;
+    return DrawList{Fill(kDesignArea, kBlue), Show(glass, {50, 50, 400, 300}), Show(disc, {x, 100, 60, 60}),
+                    Fill({120, 120, 100, 100}, {255, 0, 0, 128})};
   };
   for (int step = 0; step < 20; ++step) Draw(frame(100 + static_cast<float>(step) * 3.3f));
   if (GetParam() == std::string_view("opengl")) {
-    EXPECT_EQ(renderer_.UnderlaidShapes(), 1U + kPanes);
+    EXPECT_EQ(renderer_.UnderlaidShapes(), 2U);
   }
   const Picture patched = std::move(frame_);
   Draw({Fill(kDesignArea, kRed)});
