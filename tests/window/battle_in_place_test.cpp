@@ -26,27 +26,6 @@
 namespace sdl {
 namespace {
 
-struct Difference {
-  int pixels = 0;
-  int most = 0;
-  SDL_Point first{-1, -1};
-};
-
-Difference Compare(const Picture& patched, const Picture& whole) {
-  Difference difference;
-  for (int y = 0; y < patched.Height(); ++y) {
-    for (int x = 0; x < patched.Width(); ++x) {
-      const SDL_Color a = patched.Row(y)[x];
-      const SDL_Color b = whole.Row(y)[x];
-      const int most = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-      if (most == 0) continue;
-      if (difference.pixels++ == 0) difference.first = {x, y};
-      difference.most = std::max(difference.most, most);
-    }
-  }
-  return difference;
-}
-
 // What is drawn of the quads under the last fill of the whole screen, a popup's dim.
 std::vector<std::array<float, 16>> UnderTheDim(const engine::DrawList& list) {
   std::vector<std::array<float, 16>> quads;

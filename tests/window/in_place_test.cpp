@@ -32,8 +32,6 @@ using engine::Vec2;
 
 constexpr int kFrames = 48;
 constexpr int kKeptFrom = 12;  // the picture underneath needs ten frames that agree on it
-// Painted either way, a pixel may differ by this much in a channel.
-constexpr int kTolerance = 0;
 
 DrawQuad Fill(Rect r, Color color, engine::Blend blend = engine::Blend::kNormal) {
   return {nullptr,
@@ -59,27 +57,6 @@ DrawQuad Turned(DrawQuad quad, float degrees) {
                            from.x * std::sin(angle) + from.y * std::cos(angle)};
   }
   return quad;
-}
-
-struct Difference {
-  int pixels = 0;
-  int most = 0;
-  SDL_Point first{-1, -1};
-};
-
-Difference Compare(const Picture& patched, const Picture& whole) {
-  Difference difference;
-  for (int y = 0; y < patched.Height(); ++y) {
-    for (int x = 0; x < patched.Width(); ++x) {
-      const SDL_Color a = patched.Row(y)[x];
-      const SDL_Color b = whole.Row(y)[x];
-      const int most = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-      if (most <= kTolerance) continue;
-      if (difference.pixels++ == 0) difference.first = {x, y};
-      difference.most = std::max(difference.most, most);
-    }
-  }
-  return difference;
 }
 
 struct Case {

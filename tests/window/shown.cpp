@@ -4,6 +4,8 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace sdl {
@@ -29,6 +31,21 @@ std::optional<Picture> Shown(SDL_Window* window) {
   }
   XDestroyImage(image);
   return picture;
+}
+
+Difference Compare(const Picture& patched, const Picture& whole) {
+  Difference difference;
+  for (int y = 0; y < patched.Height(); ++y) {
+    for (int x = 0; x < patched.Width(); ++x) {
+      const SDL_Color a = patched.Row(y)[x];
+      const SDL_Color b = whole.Row(y)[x];
+      const int most = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+      if (most == 0) continue;
+      if (difference.pixels++ == 0) difference.first = {x, y};
+      difference.most = std::max(difference.most, most);
+    }
+  }
+  return difference;
 }
 
 namespace {

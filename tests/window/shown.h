@@ -12,6 +12,14 @@ namespace sdl {
 // What the X server holds of the window: what a player sees. Empty on another video driver.
 std::optional<Picture> Shown(SDL_Window* window);
 
+// How two pictures of one size differ: in how many pixels, by how much at most in a channel, and where first.
+struct Difference {
+  int pixels = 0;
+  int most = 0;
+  SDL_Point first{-1, -1};
+};
+Difference Compare(const Picture& patched, const Picture& whole);
+
 // The X requests that the presenter makes, made by hand, so that a test can have the server refuse some.
 // While it lives, the refusals that would reach Xlib's own handler, which ends the program, are counted
 // instead.
