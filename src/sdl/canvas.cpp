@@ -16,6 +16,7 @@ namespace {
 constexpr float kMaskFeather = 1.25f;
 // With more of the window changed, showing the copy costs more than it saves.
 constexpr double kLargestPatchedShare = 0.75;
+constexpr double kLeastShareToGrow = 1.0 / 16;
 
 std::uint64_t FingerprintOf(std::span<const std::uint64_t> fingerprints) {
   std::uint64_t whole = 0;
@@ -229,8 +230,16 @@ void Canvas::FollowUnderlay() {
     underlay_shapes_ = 0;
   }
   // While nothing changes, there is nothing to paint on it. Once more of what lies under the first polygon
-  // that moves has stood still, as after a quake, the picture grows to hold it.
+  // that moves has stood still, as after a quake, the picture grows to hold it. Growing costs a frame painted
+  // whole, so a picture that still agrees grows only under changes large enough to pay for it, and no sooner
+  // than the frames it took to agree on: a screen that settles in many steps, as after typing, would
+  // otherwise be painted whole at each.
+  frames_since_underlay_ = std::min(frames_since_underlay_ + 1, kFramesBeforeUnderlay);
   if (kept_shapes <= underlay_shapes_ || kept_shapes == fingerprints.size()) return;
+  if (underlay_shapes_ > 0 && (frames_since_underlay_ < kFramesBeforeUnderlay ||
+                               AreaOf(changes_) < kLeastShareToGrow * window_.w * window_.h)) {
+    return;
+  }
   if (!underlay_) {
     underlay_.reset(
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, window_.w, window_.h));
@@ -246,6 +255,7 @@ void Canvas::FollowUnderlay() {
   Check(mesh_.PaintBefore(renderer_, window_, kept_shapes));
   SDL_SetRenderTarget(renderer_, target);
   underlay_shapes_ = kept_shapes;
+  frames_since_underlay_ = 0;
   underlay_fingerprint_ = FingerprintOf(std::span(fingerprints).first(kept_shapes));
 }
 

@@ -113,6 +113,7 @@ class Canvas {
   static constexpr int kFramesBeforeUnderlay = 10;
   // For each of the last frames, newest first, how many first polygons it had in common with the one before.
   std::array<std::size_t, kFramesBeforeUnderlay> recently_kept_{};
+  int frames_since_underlay_ = kFramesBeforeUnderlay;
 };
 
 }  // namespace sdl
