@@ -106,7 +106,7 @@ void Canvas::Begin(SDL_Rect area) {
 
 void Canvas::Draw(Quad quad) {
   if (is_software_) AlignToPixels(quad);
-  const Mesh::Material material{quad.texture, quad.blend, clips_.back()};
+  const Mesh::Material material{quad.texture, quad.blend, clips_.back(), quad.covers};
   if (masks_.empty()) {
     mesh_.Add(material, Vertices(quad), quad.color, quad.hides);
   } else {

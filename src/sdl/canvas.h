@@ -26,6 +26,8 @@ struct Quad {
   engine::Blend blend = engine::Blend::kNormal;
   // In pixels, the corners of a part of it through which nothing drawn before shows, if it has one.
   std::optional<std::array<engine::Vec2, 4>> hides;
+  // All of it is opaque, the texels that filtering reaches included.
+  bool covers = false;
 };
 
 // Draws quads through clips and masks. While most of the picture stands still, it keeps a copy of the frame

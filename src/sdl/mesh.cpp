@@ -12,7 +12,8 @@ namespace sdl {
 namespace {
 
 bool operator==(const Mesh::Material& a, const Mesh::Material& b) {
-  return a.texture == b.texture && a.blend == b.blend && SDL_RectEquals(&a.clip, &b.clip);
+  return a.texture == b.texture && a.blend == b.blend && a.covers == b.covers &&
+         SDL_RectEquals(&a.clip, &b.clip);
 }
 
 // The pixels that a polygon can touch inside the clip.
@@ -55,7 +56,9 @@ std::uint64_t MixBytes(std::uint64_t fingerprint, const Plain& value) {
 }
 
 void Use(SDL_Renderer* renderer, const Mesh::Material& material) {
-  const SDL_BlendMode mode = material.blend == engine::Blend::kAdd ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+  const SDL_BlendMode mode = material.covers                         ? SDL_BLENDMODE_NONE
+                             : material.blend == engine::Blend::kAdd ? SDL_BLENDMODE_ADD
+                                                                     : SDL_BLENDMODE_BLEND;
   if (material.texture) {
     SDL_SetTextureBlendMode(material.texture, mode);
   } else {
@@ -71,14 +74,16 @@ void Mesh::Clear() {
   vertices_.clear();
 }
 
-void Mesh::Add(const Material& material, std::span<const Vertex> polygon, engine::Color color,
+void Mesh::Add(const Material& asked, std::span<const Vertex> polygon, engine::Color color,
                const std::optional<std::array<engine::Vec2, 4>>& hides) {
-  const SDL_Rect box = BoxOf(polygon, material.clip);
+  const SDL_Rect box = BoxOf(polygon, asked.clip);
   if (SDL_RectEmpty(&box)) return;
-  if (runs_.empty() || runs_.back().material != material) runs_.push_back({material, shapes_.size(), 0});
-  ++runs_.back().shape_count;
   const bool opaque_everywhere =
       hides && std::ranges::all_of(polygon, [](const Vertex& vertex) { return vertex.opacity >= 1; });
+  Material material = asked;
+  material.covers = asked.covers && opaque_everywhere;
+  if (runs_.empty() || runs_.back().material != material) runs_.push_back({material, shapes_.size(), 0});
+  ++runs_.back().shape_count;
   shapes_.push_back({box, opaque_everywhere ? HiddenBy(*hides, material.clip) : SDL_Rect{}, vertices_.size(),
                      polygon.size()});
   for (const auto& [position, uv, opacity] : polygon) {
@@ -90,8 +95,9 @@ void Mesh::Add(const Material& material, std::span<const Vertex> polygon, engine
 void Mesh::Report(Damage& damage) {
   fingerprints_.clear();
   for (const Run& run : runs_) {
-    const std::uint64_t look =
-        MixBytes(MixBytes(Mix(0, SerialOf(run.material.texture)), run.material.blend), run.material.clip);
+    const std::uint64_t look = MixBytes(
+        MixBytes(Mix(Mix(0, SerialOf(run.material.texture)), run.material.covers), run.material.blend),
+        run.material.clip);
     for (const Shape& shape : ShapesOf(run)) {
       std::uint64_t fingerprint = MixBytes(look, shape.box);
       corners_.clear();

@@ -22,6 +22,8 @@ class Mesh {
     SDL_Texture* texture = nullptr;  // null fills with the colour
     engine::Blend blend = engine::Blend::kNormal;
     SDL_Rect clip{};
+    // Every pixel it paints is opaque, so nothing under it needs reading: blending would only cost time.
+    bool covers = false;
   };
 
   void Clear();

@@ -1,11 +1,16 @@
 #include "sdl/renderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <variant>
 
 namespace sdl {
 namespace {
+
+// Unblended pixels cost about half as much; below this many, the frame's extra quads cost more than that
+// saves.
+constexpr float kLeastOpaqueCore = 96 * 96;
 
 RendererPtr CreateRenderer(SDL_Window* window) {
   // Naming a renderer in the environment would turn this off.
@@ -15,19 +20,33 @@ RendererPtr CreateRenderer(SDL_Window* window) {
   return RendererPtr(Require(SDL_CreateRenderer(window, -1, 0), "cannot draw in the window"));
 }
 
-// The corners of `part`, a piece of the picture `whole` that the quad `corners` shows.
-std::array<engine::Vec2, 4> CornersOf(engine::Rect part, engine::Rect whole,
-                                      const std::array<engine::Vec2, 4>& corners) {
+// The corners of the piece of the picture `whole`, between those edges, that the quad `corners` shows. Pieces
+// that share an edge get the very same corners on it, so that nothing shows between them.
+std::array<engine::Vec2, 4> CornersBetween(float left, float top, float right, float bottom,
+                                           engine::Rect whole, const std::array<engine::Vec2, 4>& corners) {
   const auto at = [&](float x, float y) {
     const float across = (x - whole.x) / whole.width;
     const float down = (y - whole.y) / whole.height;
-    const engine::Vec2 top = corners[3] + (corners[2] - corners[3]) * across;
-    const engine::Vec2 bottom = corners[0] + (corners[1] - corners[0]) * across;
-    return top + (bottom - top) * down;
+    const engine::Vec2 upper = corners[3] + (corners[2] - corners[3]) * across;
+    const engine::Vec2 lower = corners[0] + (corners[1] - corners[0]) * across;
+    return upper + (lower - upper) * down;
   };
-  const float right = part.x + part.width;
-  const float bottom = part.y + part.height;
-  return {at(part.x, bottom), at(right, bottom), at(right, part.y), at(part.x, part.y)};
+  return {at(left, bottom), at(right, bottom), at(right, top), at(left, top)};
+}
+
+// The corners of `part`, a piece of the picture `whole` that the quad `corners` shows.
+std::array<engine::Vec2, 4> CornersOf(engine::Rect part, engine::Rect whole,
+                                      const std::array<engine::Vec2, 4>& corners) {
+  return CornersBetween(part.x, part.y, part.x + part.width, part.y + part.height, whole, corners);
+}
+
+bool IsUpright(const std::array<engine::Vec2, 4>& corners) {
+  return corners[0].y == corners[1].y && corners[2].y == corners[3].y && corners[0].x == corners[3].x &&
+         corners[1].x == corners[2].x;
+}
+
+float AreaOf(const std::array<engine::Vec2, 4>& corners) {
+  return std::fabs((corners[1].x - corners[0].x) * (corners[3].y - corners[0].y));
 }
 
 engine::Rect Shares(engine::Rect pixels, const engine::Texture& texture) {
@@ -96,10 +115,10 @@ SDL_Point Renderer::OutputSize() const {
 void Renderer::Execute(const engine::DrawQuad& command) {
   Quad quad{.color = command.color, .blend = command.blend};
   std::array<engine::Vec2, 4> corners = command.corners;
+  engine::Rect shown = command.pixels;
   if (command.texture) {
     quad.texture = textures_.Get(*command.texture);
     if (!quad.texture) return;
-    engine::Rect shown = command.pixels;
     // SDL's own drawing paints the whole window anyway, and rounds corners to pixels.
     if (!canvas_.IsSoftware()) {
       shown = textures_.Trim(*command.texture, command.pixels);
@@ -109,19 +128,49 @@ void Renderer::Execute(const engine::DrawQuad& command) {
     quad.uv = Shares(shown, *command.texture);
   }
   const auto to_pixels = [this](engine::Vec2 corner) { return viewport_.ToPixels(corner); };
-  if (command.color.a == SDL_ALPHA_OPAQUE && command.blend == engine::Blend::kNormal) {
-    if (!command.texture) {
-      quad.hides.emplace();
-      std::ranges::transform(corners, quad.hides->begin(), to_pixels);
-    } else if (const engine::Rect core = textures_.OpaqueCore(*command.texture, command.pixels);
-               core.width > 0) {
-      quad.hides.emplace();
-      std::ranges::transform(CornersOf(core, command.pixels, command.corners), quad.hides->begin(),
-                             to_pixels);
-    }
-  }
   std::ranges::transform(corners, quad.corners.begin(), to_pixels);
-  canvas_.Draw(quad);
+  if (command.color.a != SDL_ALPHA_OPAQUE || command.blend != engine::Blend::kNormal)
+    return canvas_.Draw(quad);
+  if (!command.texture) {
+    quad.hides = quad.corners;
+    quad.covers = true;
+    return canvas_.Draw(quad);
+  }
+  const engine::Rect core = textures_.OpaqueCore(*command.texture, command.pixels);
+  if (core.width <= 0) return canvas_.Draw(quad);
+  quad.hides.emplace();
+  std::ranges::transform(CornersOf(core, command.pixels, command.corners), quad.hides->begin(), to_pixels);
+  quad.covers = core == command.pixels;
+  if (quad.covers || canvas_.IsSoftware() || !IsUpright(*quad.hides) ||
+      AreaOf(*quad.hides) < kLeastOpaqueCore) {
+    return canvas_.Draw(quad);
+  }
+  // The opaque core, then the frame round it: at most four strips, cut by the core's edges.
+  const float left = shown.x;
+  const float top = shown.y;
+  const float right = shown.x + shown.width;
+  const float bottom = shown.y + shown.height;
+  const float core_left = std::max(core.x, left);
+  const float core_top = std::max(core.y, top);
+  const float core_right = std::min(core.x + core.width, right);
+  const float core_bottom = std::min(core.y + core.height, bottom);
+  if (core_left >= core_right || core_top >= core_bottom) return canvas_.Draw(quad);
+  const auto piece = [&](float from_x, float from_y, float to_x, float to_y, bool covers) {
+    if (from_x >= to_x || from_y >= to_y) return;
+    Quad part = quad;
+    part.uv = Shares({from_x, from_y, to_x - from_x, to_y - from_y}, *command.texture);
+    std::ranges::transform(CornersBetween(from_x, from_y, to_x, to_y, command.pixels, command.corners),
+                           part.corners.begin(), to_pixels);
+    part.covers = covers;
+    part.hides.reset();
+    if (covers) part.hides = part.corners;
+    canvas_.Draw(part);
+  };
+  piece(core_left, core_top, core_right, core_bottom, true);
+  piece(left, top, right, core_top, false);
+  piece(left, core_top, core_left, core_bottom, false);
+  piece(core_right, core_top, right, core_bottom, false);
+  piece(left, core_bottom, right, bottom, false);
 }
 
 void Renderer::Execute(const engine::DrawText& command) { text_.Draw(command, viewport_, canvas_); }

@@ -304,6 +304,29 @@ TEST_P(RendererTest, APictureIsPaintedOnlyWhereItShowsAndLooksAsIfPaintedWhole) 
   }
 }
 
+// Opaque in the middle and half clear round it; `hole` makes the middle one texel less than opaque, so that
+// none of it can be painted apart.
+SDL_Color Framed(int x, int y, bool hole) {
+  const bool middle = x >= 8 && x < 56 && y >= 8 && y < 56;
+  const auto alpha = static_cast<Uint8>(!middle ? 128 : hole && x == 31 && y == 31 ? 254 : 255);
+  return {static_cast<Uint8>(x * 4), static_cast<Uint8>(y * 4), 90, alpha};
+}
+
+TEST_P(RendererTest, AnOpaqueMiddlePaintedApartLeavesNoSeam) {
+  const Texture framed = Paint("framed.png", [](int x, int y) { return Framed(x, y, false); });
+  const Texture holed = Paint("holed.png", [](int x, int y) { return Framed(x, y, true); });
+  const auto painted = [this](const Texture& texture) {
+    Draw({Fill(kDesignArea, kBlue), Show(texture, {100.3F, 20.7F, 333.1F, 251.45F})});
+    return std::move(frame_);
+  };
+  const Picture apart = painted(framed);
+  const Picture whole = painted(holed);
+  const auto alike = [](SDL_Color a, SDL_Color b) { return Distance(a, b) <= 3; };
+  for (int y = 0; y < whole.Height(); ++y) {
+    ASSERT_TRUE(std::ranges::equal(apart.Row(y), whole.Row(y), alike)) << "row " << y;
+  }
+}
+
 // Without shaders, SDL's OpenGL renderer loses track of whether texturing is on.
 TEST_P(RendererTest, PicturesKeepTheirColoursAsGlyphsAndTexturesArrive) {
   const Texture red = Paint("red.png", [](int, int) { return SDL_Color{255, 0, 0, 255}; });
