@@ -26,6 +26,13 @@ void ReserveStartUpHeap() {
 // glibc raises its threshold to the largest block freed so far, and would then keep about 100 MiB of
 // dead pictures in its heaps. A fixed threshold gives each back to the system.
 void ReturnLargeBlocksWhenFreed() { mallopt(M_MMAP_THRESHOLD, kMebibyte); }
+
+// The driver paints on a thread a core, and glibc would give each of them a heap of its own that keeps
+// what it once held: 15 to 20 MiB more after a visit to every screen. Two heaps serve them all.
+void ShareHeapsBetweenThreads() {
+  constexpr int kHeaps = 2;
+  if (std::getenv("MALLOC_ARENA_MAX") == nullptr) mallopt(M_ARENA_MAX, kHeaps);
+}
 #endif
 
 }  // namespace
@@ -40,6 +47,7 @@ void TuneHeap() {
 #ifdef __GLIBC__
   static std::once_flag once;
   std::call_once(once, [] {
+    ShareHeapsBetweenThreads();
     ReserveStartUpHeap();
     ReturnLargeBlocksWhenFreed();
   });

@@ -8,7 +8,8 @@ namespace sdl {
 
 // For a large block that has not been touched yet.
 void PreferHugePages(void* block, std::size_t bytes);
-// Readies the heap for a graphics driver and its textures. Only the first call does anything.
+// Readies the heap for a graphics driver, its threads and its textures, before any thread starts. Only the
+// first call does anything.
 void TuneHeap();
 
 }  // namespace sdl
