@@ -8,8 +8,8 @@
 namespace sdl {
 namespace {
 
-// Unblended pixels cost about half as much; below this many, the frame's extra quads cost more than that
-// saves.
+// Unblended pixels cost about half as much, and each piece more costs the driver as much as a few hundred
+// pixels: only a large opaque middle pays for the strips round it.
 constexpr float kLeastOpaqueCore = 96 * 96;
 
 RendererPtr CreateRenderer(SDL_Window* window) {
