@@ -288,8 +288,8 @@ void Canvas::PaintChanges(std::span<const SDL_Rect> changes) {
     CopyUnderlay(changes);
     DrawUntexturedNothing(renderer_);
   } else {
-    // Opaque, so blending it changes nothing; but another mode would make the driver compile another shader.
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    // Opaque, and unblended as every opaque fill is.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
     if (!changes.empty()) {
       Check(SDL_RenderFillRects(renderer_, changes.data(), static_cast<int>(changes.size())));
