@@ -1,5 +1,12 @@
 #include "sdl/display.h"
 
+#include <algorithm>
+#include <string>
+
+#ifdef __linux__
+#include <sched.h>
+#endif
+
 #include "engine/log.h"
 #include "sdl/bare_x11.h"
 #include "sdl/lost_window.h"
@@ -12,7 +19,30 @@ namespace {
 
 constexpr int kUsualRefreshRate = 60;
 
+// Those that this process may run on, as the driver counts them.
+int Cores() {
+#ifdef __linux__
+  cpu_set_t allowed;
+  CPU_ZERO(&allowed);
+  if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) return CPU_COUNT(&allowed);
+#endif
+  return SDL_GetCPUCount();
+}
+
+void SizeTheDriversThreads() {
+  if (SDL_getenv("LP_NUM_THREADS") != nullptr) return;
+  long largest = 0;
+  for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+    SDL_DisplayMode mode{};
+    if (SDL_GetDesktopDisplayMode(display, &mode) == 0) largest = std::max(largest, long{mode.w} * mode.h);
+  }
+  if (const std::optional<int> threads = DriverThreadsFor(largest, Cores())) {
+    SDL_setenv("LP_NUM_THREADS", std::to_string(*threads).c_str(), 1);
+  }
+}
+
 WindowPtr OpenWindow(const std::string& title) {
+  SizeTheDriversThreads();
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   WindowPtr window(Require(
       SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowSize.x,
@@ -22,6 +52,16 @@ WindowPtr OpenWindow(const std::string& title) {
 }
 
 }  // namespace
+
+std::optional<int> DriverThreadsFor(long desktop_pixels, int cores) {
+  // About what one thread paints in a refresh through the busiest frames of a battle, which cover the window
+  // four times over.
+  constexpr long kPixelsForEachThread = 350'000;
+  constexpr int kFewest = 2;
+  const long needed = (desktop_pixels + kPixelsForEachThread - 1) / kPixelsForEachThread;
+  if (desktop_pixels <= 0 || needed >= cores) return std::nullopt;
+  return std::max(static_cast<int>(needed), kFewest);
+}
 
 Subsystem StartVideo() {
   TuneHeap();

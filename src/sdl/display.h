@@ -10,6 +10,12 @@
 
 namespace sdl {
 
+// Without a graphics card, Mesa paints on a thread a core. A thread that paints a small part of each frame
+// and then waits costs more for each pixel than one kept busy, so the driver gets as many as the busiest
+// frames of a battle need, in full screen on the largest desktop, to be shown in time. None where it needs
+// them all.
+std::optional<int> DriverThreadsFor(long desktop_pixels, int cores);
+
 // Connects to the desktop. Throws when there is none.
 Subsystem StartVideo();
 
