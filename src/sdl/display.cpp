@@ -84,6 +84,8 @@ Display::Display(Font& font, const std::string& title)
   FollowLoss(window_.get());
 }
 
+Display::~Display() { BeforeDestroying(); }
+
 int Display::RefreshRate() const {
   SDL_DisplayMode mode{};
   SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_.get()), &mode);

@@ -24,6 +24,9 @@ class Display {
  public:
   // Throws when there is no desktop.
   Display(Font& font, const std::string& title);
+  ~Display();
+  Display(const Display&) = delete;
+  Display& operator=(const Display&) = delete;
 
   SDL_Window* Handle() const { return window_.get(); }
   Renderer& GetRenderer() { return renderer_; }

@@ -48,4 +48,12 @@ bool IsLost(const SDL_Event& event) {
 
 bool IsLost() { return lost; }
 
+void BeforeDestroying() {
+  if (!lost || followed == 0) return;
+  // Found first in the queue, and harmless where SDL does not wait for it.
+  XEvent unmapped{};
+  unmapped.xunmap = {.type = UnmapNotify, .display = display_of_followed, .event = followed, .window = followed};
+  XPutBackEvent(display_of_followed, &unmapped);
+}
+
 }  // namespace sdl
