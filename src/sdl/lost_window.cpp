@@ -52,7 +52,8 @@ void BeforeDestroying() {
   if (!lost || followed == 0) return;
   // Found first in the queue, and harmless where SDL does not wait for it.
   XEvent unmapped{};
-  unmapped.xunmap = {.type = UnmapNotify, .display = display_of_followed, .event = followed, .window = followed};
+  unmapped.xunmap = {
+      .type = UnmapNotify, .display = display_of_followed, .event = followed, .window = followed};
   XPutBackEvent(display_of_followed, &unmapped);
 }
 

@@ -16,8 +16,8 @@ void FollowLoss(SDL_Window* window);
 // The window followed has been destroyed, as `event` or a refusal says.
 bool IsLost(const SDL_Event& event);
 bool IsLost();
-// Before SDL destroys the window. SDL hides a window that it believes shown and waits for the server to say it
-// was unmapped, which for a window already destroyed it never says.
+// Before SDL destroys the window. SDL hides a window that it believes shown and waits for the server to say
+// it was unmapped, which for a window already destroyed it never says.
 void BeforeDestroying();
 
 }  // namespace sdl
