@@ -119,6 +119,18 @@ void Display::ToggleFullScreen() {
   PlaceOnX11(window, is_full ? back : screen);
 }
 
+void Display::Follow(const SDL_Event& event) {
+  if (event.type != SDL_WINDOWEVENT ||
+      (event.window.event != SDL_WINDOWEVENT_SHOWN && event.window.event != SDL_WINDOWEVENT_RESTORED)) {
+    return;
+  }
+  SDL_Window* window = window_.get();
+  if ((SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) == 0 || !IsOnBareX11(window)) return;
+  SDL_Rect screen{};
+  SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &screen);
+  PlaceOnX11(window, screen);
+}
+
 bool Display::Show(const engine::DrawList& frame) {
   if (!revealed_) SDL_ShowWindow(window_.get());
   revealed_ = true;

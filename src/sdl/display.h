@@ -37,6 +37,10 @@ class Display {
 
   void SetIcon(const std::filesystem::path& png);
   void ToggleFullScreen();
+  // SDL grants full screen again whenever the window is shown or restored, and draws for the display's size.
+  // Where nobody else does, the window is given that size again, even if another program has resized it
+  // since.
+  void Follow(const SDL_Event& event);
   // False where the window did not take the frame.
   bool Show(const engine::DrawList& frame);
 

@@ -79,6 +79,7 @@ bool FrameLoop::HandleEvents() {
     if (event.type == SDL_QUIT || IsLost(event)) return false;
     if (SpoilsThePicture(event)) window_is_stale_ = true;
     if (IsFullScreenKey(event)) display_.ToggleFullScreen();
+    display_.Follow(event);
     input_.Handle(event);
     input_.FollowEditBox();
   }

@@ -124,6 +124,12 @@ def storm(game, window, seconds, managed, rng, scratch, keep=None):
     while time.monotonic() < deadline:
         if stops and time.monotonic() > stops[0]:
             held = time.monotonic()
+            if full and not managed:
+                # Shown again, a window in full screen takes the screen whole again where nobody else gives it
+                # its size, so the stop could never compare it with the picture before.
+                act("xdotool", "key", "--window", window, "F11")
+                full = False
+                time.sleep(0.5)
             size = stop(window)
             share = stale_share(window, scratch / "stop")
             # The stop takes nothing from the storm.
