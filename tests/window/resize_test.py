@@ -124,11 +124,15 @@ def storm(game, window, seconds, managed, rng, scratch, keep=None):
     while time.monotonic() < deadline:
         if stops and time.monotonic() > stops[0]:
             held = time.monotonic()
-            if full and not managed:
-                # Shown again, a window in full screen takes the screen whole again where nobody else gives it
-                # its size, so the stop could never compare it with the picture before.
+            # Shown again, a window in full screen takes the screen whole again, and a window manager gives a
+            # maximised one its size again, so the stop could not compare it with the picture before.
+            if full:
                 act("xdotool", "key", "--window", window, "F11")
                 full = False
+                time.sleep(0.5)
+            if maximised:
+                act("wmctrl", "-i", "-r", window, "-b", "remove,maximized_vert,maximized_horz")
+                maximised = False
                 time.sleep(0.5)
             size = stop(window)
             share = stale_share(window, scratch / "stop")
