@@ -14,6 +14,8 @@ using engine::Vec2;
 namespace {
 
 constexpr float kMaskFeather = 1.25f;
+constexpr unsigned kTexture2d = 0x0DE1;
+constexpr unsigned kTextureBinding2d = 0x8069;
 // With more of the window changed, showing the copy costs more than it saves.
 constexpr double kLargestPatchedShare = 0.75;
 constexpr double kLeastShareToGrow = 1.0 / 16;
@@ -81,11 +83,27 @@ std::array<Vertex, 4> Vertices(const Quad& quad) {
   return vertices;
 }
 
+// OpenGL's name for a texture that SDL made with it.
+unsigned NameOf(SDL_Texture* texture) {
+  using GetInteger = void (*)(unsigned, int*);
+  static const auto get = reinterpret_cast<GetInteger>(SDL_GL_GetProcAddress("glGetIntegerv"));
+  int name = 0;
+  if (get != nullptr && SDL_GL_BindTexture(texture, nullptr, nullptr) == 0) {
+    get(kTextureBinding2d, &name);
+    SDL_GL_UnbindTexture(texture);
+  }
+  return static_cast<unsigned>(name);
+}
+
 }  // namespace
 
 Canvas::Canvas(SDL_Renderer* renderer) : renderer_(renderer), is_software_(sdl::IsSoftware(renderer)) {
   if (IsOpenGl(renderer)) {
     attach_ = reinterpret_cast<AttachTexture>(SDL_GL_GetProcAddress("glFramebufferTexture2DEXT"));
+    // The driver hands out an entry for any name, so only what it offers is taken.
+    if (SDL_GL_ExtensionSupported("GL_ARB_copy_image") == SDL_TRUE) {
+      copy_image_ = reinterpret_cast<CopyImage>(SDL_GL_GetProcAddress("glCopyImageSubData"));
+    }
   }
 }
 
@@ -127,7 +145,7 @@ void Canvas::Paint() {
   if (is_software_) return PaintWindow();
   if (whole_) {
     changes_.assign(1, window_);
-    return PaintWindow();
+    return in_place_ ? PaintInPlace() : PaintWindow();
   }
 
   damage_.BeginFrame({window_.w, window_.h});
@@ -184,7 +202,6 @@ bool Canvas::PrepareCopy() {
 void Canvas::LetGo(TexturePtr& target) {
   constexpr unsigned kFramebuffer = 0x8D40;
   constexpr unsigned kColourAttachment = 0x8CE0;
-  constexpr unsigned kTexture2d = 0x0DE1;
   if (target && attach_ != nullptr && SDL_SetRenderTarget(renderer_, target.get()) == 0) {
     attach_(kFramebuffer, kColourAttachment, kTexture2d, 0, 0);
     SDL_SetRenderTarget(renderer_, nullptr);
@@ -211,7 +228,11 @@ void Canvas::PaintWindow() {
 }
 
 void Canvas::PaintInPlace() {
+  if (!PrepareCopy() || SDL_SetRenderTarget(renderer_, copy_.get()) < 0) return Check(false);
+  if (!copy_is_current_) changes_.assign(1, window_);
   PaintChanges(changes_);
+  SDL_SetRenderTarget(renderer_, nullptr);
+  copy_is_current_ = true;
   painted_pixels_ = AreaOf(changes_);
 }
 
@@ -259,8 +280,22 @@ void Canvas::FollowUnderlay() {
   underlay_fingerprint_ = FingerprintOf(std::span(fingerprints).first(kept_shapes));
 }
 
+// Between textures the driver copies without drawing, at a small part of the cost.
+bool Canvas::CopyUnderlay(std::span<const SDL_Rect> changes) {
+  if (copy_image_ == nullptr || !copy_ || SDL_GetRenderTarget(renderer_) != copy_.get()) return false;
+  const unsigned from = NameOf(underlay_.get());
+  const unsigned to = NameOf(copy_.get());
+  if (from == 0 || to == 0) return false;
+  SDL_RenderFlush(renderer_);
+  for (const SDL_Rect& change : changes) {
+    copy_image_(from, kTexture2d, 0, change.x, change.y, 0, to, kTexture2d, 0, change.x, change.y, 0,
+                change.w, change.h, 1);
+  }
+  return true;
+}
+
 // In one call, as the driver's cost for each call is that of many pixels.
-void Canvas::CopyUnderlay(std::span<const SDL_Rect> changes) {
+void Canvas::DrawUnderlay(std::span<const SDL_Rect> changes) {
   std::vector<SDL_Vertex> corners;
   std::vector<int> triangles;
   const auto width = static_cast<float>(window_.w);
@@ -283,10 +318,14 @@ void Canvas::CopyUnderlay(std::span<const SDL_Rect> changes) {
 
 void Canvas::PaintChanges(std::span<const SDL_Rect> changes) {
   SDL_RenderSetClipRect(renderer_, nullptr);
+  // Before anything is drawn into the frame, which the driver would otherwise finish first.
+  const bool copied = underlay_shapes_ > 0 && CopyUnderlay(changes);
   DrawUntexturedNothing(renderer_);
   if (underlay_shapes_ > 0) {
-    CopyUnderlay(changes);
-    DrawUntexturedNothing(renderer_);
+    if (!copied) {
+      DrawUnderlay(changes);
+      DrawUntexturedNothing(renderer_);
+    }
   } else {
     // Opaque, and unblended as every opaque fill is.
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);

@@ -52,9 +52,11 @@ class Canvas {
   std::size_t UnderlaidShapes() const { return underlay_shapes_; }
   // Where the last frame differs from the one before, in the window's pixels.
   std::span<const SDL_Rect> Changes() const { return changes_; }
-  // From now on, only the changes are painted, and straight into the window: for a presenter that shows them
-  // alone and leaves the rest of the window as it was.
+  // From now on, only the changes are painted, into a frame kept apart from the window: for a presenter that
+  // shows them alone from there and leaves the rest of the window as it was.
   void PaintChangesInPlace() { in_place_ = true; }
+  // That frame, once painted.
+  SDL_Texture* Frame() const { return in_place_ ? copy_.get() : nullptr; }
   // From now on, every frame is painted and shown whole, from nothing kept: what the others must look like.
   void PaintEveryFrameWhole() { whole_ = true; }
   // The window has lost its picture, so the next frame paints it whole.
@@ -78,7 +80,9 @@ class Canvas {
   // moves.
   void FollowUnderlay();
   void PaintChanges(std::span<const SDL_Rect> changes);
-  void CopyUnderlay(std::span<const SDL_Rect> changes);
+  // Where the frame is a texture and the driver can copy between them. False where it cannot.
+  bool CopyUnderlay(std::span<const SDL_Rect> changes);
+  void DrawUnderlay(std::span<const SDL_Rect> changes);
   // Notes a call that SDL refused, when `status` says so.
   void Check(int status);
   void Check(bool taken) { Check(taken ? 0 : -1); }
@@ -88,10 +92,15 @@ class Canvas {
   // As OpenGL's glFramebufferTexture2D, where SDL draws with OpenGL.
   using AttachTexture = void (*)(unsigned target, unsigned attachment, unsigned texture_target,
                                  unsigned texture, int level);
+  // As OpenGL's glCopyImageSubData.
+  using CopyImage = void (*)(unsigned from, unsigned from_target, int from_level, int from_x, int from_y,
+                             int from_z, unsigned to, unsigned to_target, int to_level, int to_x, int to_y,
+                             int to_z, int width, int height, int depth);
 
   SDL_Renderer* renderer_;
   bool is_software_;
   AttachTexture attach_ = nullptr;
+  CopyImage copy_image_ = nullptr;
   SDL_Rect window_{};
   std::vector<SDL_Rect> clips_;
   std::vector<Mask> masks_;

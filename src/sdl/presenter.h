@@ -8,23 +8,21 @@
 
 namespace sdl {
 
-// Shows only the given parts of what has been drawn in a window, and leaves the rest of the window as it is.
-// Worth it without a graphics card, where showing the whole window each frame costs more than drawing it.
+// Shows only the given parts of a frame in a window, and leaves the rest of the window as it is. Worth it
+// without a graphics card, where showing the whole window each frame costs more than drawing it.
 class Presenter {
  public:
-  // Puts a part of what has been drawn in the window, in pixels from its bottom left, as GLX counts them.
-  using PutPart = std::function<void(int x, int y, int width, int height)>;
+  // Stands in for the presenter's own way of putting a part in the window, so that a test may have the X
+  // server refuse it: true where it did something in its place.
+  using PutPart = std::function<bool(const SDL_Rect& part)>;
 
   virtual ~Presenter() = default;
-  // Null where the window cannot show parts, or where a graphics card draws. `put` stands in for the driver's
-  // own way, so that a test may have the X server refuse it.
+  // Null where the window cannot show parts, or where a graphics card draws.
   static std::unique_ptr<Presenter> For(SDL_Renderer* renderer, PutPart put = {});
 
-  // In pixels from the window's top left, inside the window as it was drawn for. False where the window
-  // refused them: it changed size after the driver last looked at it, and the driver drew for the other size.
-  virtual bool Show(std::span<const SDL_Rect> parts) = 0;
-  // All of it, which also makes the driver look at the window's size again.
-  virtual void ShowWhole() = 0;
+  // `frame` is a texture of the renderer that it draws into, as large as the window; the parts are in its
+  // pixels from its top left. False where the window refused them, as when it has gone.
+  virtual bool Show(SDL_Texture* frame, std::span<const SDL_Rect> parts) = 0;
 };
 
 }  // namespace sdl

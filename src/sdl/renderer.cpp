@@ -68,9 +68,6 @@ Renderer::Renderer(SDL_Window* window, Font& font, Presenter::PutPart put)
 
 void Renderer::Draw(const engine::DrawList& list) {
   const SDL_Point size = OutputSize();
-  // Showing parts leaves the driver's buffer at its old size; showing it all makes the driver look again.
-  if (presenter_ && (size.x != size_.x || size.y != size_.y)) presenter_->ShowWhole();
-  size_ = size;
   viewport_ = Viewport(size.x, size.y);
   textures_.BeginFrame(list);
   text_.BeginFrame(viewport_);
@@ -89,7 +86,7 @@ bool Renderer::Present() {
     SDL_RenderPresent(renderer_.get());
     return whole;
   }
-  if (presenter_->Show(canvas_.Changes())) return whole;
+  if (presenter_->Show(canvas_.Frame(), canvas_.Changes())) return whole;
   canvas_.Forget();
   return false;
 }
@@ -98,8 +95,13 @@ Picture Renderer::ReadPixels() const {
   const SDL_Point size = OutputSize();
   Picture picture(size.x, size.y);
   const SDL_Surface& surface = *picture.Surface();
-  Require(SDL_RenderReadPixels(renderer_.get(), nullptr, Picture::kFormat, surface.pixels, surface.pitch),
-          "cannot read the frame");
+  // Where a presenter shows the frame, it is painted apart from the window.
+  SDL_Texture* const frame = canvas_.Frame();
+  if (frame != nullptr) SDL_SetRenderTarget(renderer_.get(), frame);
+  const int read =
+      SDL_RenderReadPixels(renderer_.get(), nullptr, Picture::kFormat, surface.pixels, surface.pitch);
+  if (frame != nullptr) SDL_SetRenderTarget(renderer_.get(), nullptr);
+  Require(read, "cannot read the frame");
   for (int y = 0; y < size.y; ++y) {
     for (SDL_Color& pixel : picture.Row(y)) pixel.a = SDL_ALPHA_OPAQUE;
   }

@@ -50,7 +50,6 @@ class Renderer {
   void Execute(const engine::PopStencil& command);
 
   RendererPtr renderer_;
-  SDL_Point size_{};
   Viewport viewport_{1, 1};
   Canvas canvas_;
   std::unique_ptr<Presenter> presenter_;

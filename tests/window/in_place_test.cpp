@@ -204,10 +204,11 @@ TEST_P(RefusedShowTest, IsTakenAndTheNextFrameIsShownWhole) {
   // In the show refused, no part is put and nothing waits for the server.
   std::optional<XRequests> requests;
   int refused_parts = -1;
-  const auto put = [&](int x, int y, int width, int height) {
-    if (refused_parts < 0) return requests->PutPart(x, y, width, height);
+  const auto put = [&](const SDL_Rect& /*part*/) {
+    if (refused_parts < 0) return false;
     if (refused_parts++ > 0 || GetParam().after_one_taken) requests->DoNothing();
     if (refused_parts == 1) requests->MapNoSuchWindow();
+    return true;
   };
   Renderer patched(patched_.get(), font_, put);
   requests.emplace(patched_.get());

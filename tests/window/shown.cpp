@@ -50,8 +50,6 @@ Difference Compare(const Picture& patched, const Picture& whole) {
 
 namespace {
 
-using CopySubBuffer = void (*)(Display*, Window, int, int, int, int);
-
 int errors_for_xlib = 0;
 
 int CountError(Display* /*display*/, XErrorEvent* /*error*/) {
@@ -64,7 +62,6 @@ int CountError(Display* /*display*/, XErrorEvent* /*error*/) {
 struct XRequests::Side {
   Display* display = nullptr;
   Window window = 0;
-  CopySubBuffer copy = nullptr;
   XErrorHandler before = nullptr;
 };
 
@@ -76,8 +73,6 @@ XRequests::XRequests(SDL_Window* window) : side_(std::make_unique<Side>()) {
   }
   side_->display = info.info.x11.display;
   side_->window = info.info.x11.window;
-  side_->copy = reinterpret_cast<CopySubBuffer>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
-  if (side_->copy == nullptr) throw std::runtime_error("the driver cannot put parts");
   errors_for_xlib = 0;
   side_->before = XSetErrorHandler(CountError);
 }
@@ -85,10 +80,6 @@ XRequests::XRequests(SDL_Window* window) : side_(std::make_unique<Side>()) {
 XRequests::~XRequests() {
   Sync();
   XSetErrorHandler(side_->before);
-}
-
-void XRequests::PutPart(int x, int y, int width, int height) const {
-  side_->copy(side_->display, side_->window, x, y, width, height);
 }
 
 void XRequests::DoNothing() const { XNoOp(side_->display); }

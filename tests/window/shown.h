@@ -31,8 +31,6 @@ class XRequests {
   XRequests(const XRequests&) = delete;
   XRequests& operator=(const XRequests&) = delete;
 
-  // As the driver puts a part of what it has drawn, in pixels from the bottom left.
-  void PutPart(int x, int y, int width, int height) const;
   // One that the server takes, and one that it refuses. Neither waits for the server.
   void DoNothing() const;
   void MapNoSuchWindow() const;
