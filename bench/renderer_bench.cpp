@@ -38,7 +38,7 @@ void GatherScatteredDamage(benchmark::State& state) {
   const auto tiles = [&dice](int most) { return std::uniform_int_distribution(0, most)(dice) * 16; };
   std::vector<SDL_Rect> rects(static_cast<std::size_t>(state.range(0)));
   for (SDL_Rect& rect : rects) rect = {tiles(79), tiles(47), 16 + tiles(3), 16 + tiles(3)};
-  for ([[maybe_unused]] auto each : state) benchmark::DoNotOptimize(sdl::Gathered(rects, 4));
+  for ([[maybe_unused]] auto each : state) benchmark::DoNotOptimize(sdl::Gathered(rects, 16));
 }
 BENCHMARK(GatherScatteredDamage)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 
