@@ -294,5 +294,41 @@ TEST(Refusal, IsLoggedOnceAndTheNextFrameIsPaintedWhole) {
   EXPECT_EQ(canvas.PaintedPixels(), kWhole);
 }
 
+// The presenter puts red and blue where the window's pixels hold them: a frame painted whole and those
+// painted in part show the colours drawn.
+TEST(Shown, HasTheColoursDrawn) {
+  constexpr int kWidth = 721;
+  constexpr int kHeight = 433;
+  const Subsystem video{SDL_INIT_VIDEO, "no desktop"};
+  const WindowPtr window{SDL_CreateWindow("colours", 0, 0, kWidth, kHeight, SDL_WINDOW_SHOWN)};
+  ASSERT_TRUE(window) << SDL_GetError();
+  Font font{local::FontFile()};
+  Renderer renderer(window.get(), font);
+  ASSERT_NE(Presenter::For(SDL_GetRenderer(window.get())), nullptr)
+      << "the window cannot show parts, or a graphics card draws";
+  constexpr Color kLeft{200, 120, 40};
+  constexpr Color kRight{30, 160, 220};
+  constexpr Color kMoving{250, 20, 90};
+  const auto at = [](const Picture& picture, float x, float y) {
+    const SDL_Color pixel = picture.Row(static_cast<int>(y * kHeight))[static_cast<int>(x * kWidth)];
+    return Color{pixel.r, pixel.g, pixel.b};
+  };
+  for (int i = 0; i < 3; ++i) {
+    const auto step = static_cast<float>(i);
+    DrawList list;
+    list.emplace_back(Fill({0, 0, 400, 480}, kLeft));
+    list.emplace_back(Fill({400, 0, 400, 480}, kRight));
+    list.emplace_back(Fill({40 + 100 * step, 200, 60, 60}, kMoving));
+    renderer.Draw(list);
+    ASSERT_TRUE(renderer.Present());
+    EXPECT_EQ(renderer.PaintedPixels() == kWidth * kHeight, i == 0) << "frame " << i;
+    const std::optional<Picture> shown = Shown(window.get());
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(at(*shown, 0.1f, 0.1f), kLeft) << "frame " << i;
+    EXPECT_EQ(at(*shown, 0.9f, 0.9f), kRight) << "frame " << i;
+    EXPECT_EQ(at(*shown, (70 + 100 * step) / 800, 0.48f), kMoving) << "frame " << i;
+  }
+}
+
 }  // namespace
 }  // namespace sdl
