@@ -162,9 +162,9 @@ class ImagePresenter final : public Presenter {
       for (std::uint32_t& pixel : pixels) pixel |= 0xff000000u;
       return;
     }
-    for (std::uint32_t& pixel : pixels) {
-      pixel = 0xff000000u | (pixel & 0xff00u) | ((pixel & 0xffu) << 16) | ((pixel >> 16) & 0xffu);
-    }
+    // Red, green, blue, alpha from the lowest byte up, turned round whole, is alpha, blue, green, red: red
+    // lands in the top byte, and one byte lower it is where the window holds it.
+    for (std::uint32_t& pixel : pixels) pixel = 0xff000000u | (__builtin_bswap32(pixel) >> 8);
   }
 
   // An image as large as the frame, shared with the server where it can be.
