@@ -31,7 +31,7 @@ class GlyphAtlas {
 
   GlyphAtlas(SDL_Renderer* renderer, Font& font);
 
-  // Starts afresh if too many pages have filled up.
+  // Lets go of the pages drawn from longest ago if too many have filled up.
   void BeginFrame();
   void Clear();
   // Valid until the next frame begins.
@@ -39,12 +39,19 @@ class GlyphAtlas {
   std::size_t GlyphCount() const { return glyphs_.size(); }
 
  private:
+  struct Page {
+    TexturePtr texture;
+    std::uint64_t drawn_in = 0;  // the frame
+  };
+
   Glyph Add(const GlyphImage& image);
   SDL_Point Reserve(int width, int height);
+  void Drop(std::size_t page);
 
   SDL_Renderer* renderer_;
   Font& font_;
-  std::vector<TexturePtr> pages_;
+  std::vector<Page> pages_;
+  std::uint64_t frame_ = 0;
   // The last page fills in shelves from the top.
   SDL_Point cursor_{};
   int shelf_height_ = 0;

@@ -230,6 +230,27 @@ TEST_P(RendererTest, ANewWindowSizeKeepsOnlyItsOwnCharacters) {
   EXPECT_EQ(painter.GlyphCount(), 2);
 }
 
+// Large characters drawn once each fill more pages than the atlas keeps; a character drawn in every frame
+// is not rasterised again when the pages drawn from longest ago are let go.
+TEST_P(RendererTest, TheAtlasLetsGoOfThePagesLeastDrawnFrom) {
+  TextPainter painter(Driver(), font_);
+  Canvas canvas(Driver());
+  canvas.Begin({0, 0, 100, 100});
+  const Viewport viewport(1600, 960);
+  std::vector<std::u32string> large;
+  for (char32_t character = U'一'; large.size() < 100; ++character) large.push_back({character});
+  painter.BeginFrame(viewport);
+  painter.Draw(DrawText{U"胜", {}, 20, kWhite}, viewport, canvas);
+  for (std::size_t drawn = 0; drawn < large.size(); ++drawn) {
+    painter.Draw(DrawText{large[drawn], {}, 125, kWhite}, viewport, canvas);
+    painter.BeginFrame(viewport);
+    const std::size_t kept = painter.GlyphCount();
+    painter.Draw(DrawText{U"胜", {}, 20, kWhite}, viewport, canvas);
+    ASSERT_EQ(painter.GlyphCount(), kept) << "rasterised again after " << drawn + 1 << " large ones";
+  }
+  EXPECT_LT(painter.GlyphCount(), large.size()) << "nothing was let go";
+}
+
 TEST_P(RendererTest, APatchedFrameLooksLikeOnePaintedWhole) {
   const Texture disc = Paint("disc.png", WhiteDisc);
   const Texture other = Paint("other.png", [](int, int) { return SDL_Color{0, 255, 0, 128}; });
