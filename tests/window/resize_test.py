@@ -208,7 +208,8 @@ def resident_mib(game):
 
 def new_sizes(game, window, count, rng):
     """Gives the window `count` sizes in turn, each long enough for the picture underneath to be kept. Returns how
-    much more the game holds after them, in MiB, past what it held after the first two."""
+    much more the game holds after them, in MiB, past what it held after the first two, both times at its first
+    size: what a frame holds grows with the window, so a small second size would count as growth."""
     if count < 2:
         return 0
     begun = None
@@ -218,6 +219,8 @@ def new_sizes(game, window, count, rng):
         x("xdotool", "windowsize", "--sync", window, rng.randint(1, SCREEN[0]), rng.randint(1, SCREEN[1]), check=False)
         time.sleep(0.4)
         if i == 1:
+            settle(window)
+            time.sleep(1)
             begun = resident_mib(game)
     settle(window)
     time.sleep(1)
