@@ -30,6 +30,7 @@ class Display {
 
   SDL_Window* Handle() const { return window_.get(); }
   Renderer& GetRenderer() { return renderer_; }
+  const Renderer& GetRenderer() const { return renderer_; }
   int RefreshRate() const;
   bool IsMinimised() const;
   // Neither the keyboard nor the pointer is with it.

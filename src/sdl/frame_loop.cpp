@@ -49,8 +49,10 @@ void FrameLoop::Draw() {
 }
 
 FrameLoop::Clock::duration FrameLoop::FramePeriod() const {
-  // A little faster than the display, so that vsync sets the pace wherever it works.
-  const int rate = display_.IsInBackground() ? kBackgroundRate : display_.RefreshRate() + 1;
+  // A little faster than the display where vsync may set the pace. Where nothing waits for the display, a
+  // frame more than it shows would be painted for nothing, and one a second never seen.
+  if (display_.IsInBackground()) return Clock::duration(std::chrono::seconds(1)) / kBackgroundRate;
+  const int rate = display_.RefreshRate() + (display_.GetRenderer().MayWaitForDisplay() ? 1 : 0);
   return Clock::duration(std::chrono::seconds(1)) / rate;
 }
 

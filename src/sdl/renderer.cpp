@@ -78,7 +78,7 @@ void Renderer::Draw(const engine::DrawList& list) {
   canvas_.End();
 }
 
-void Renderer::PreferVSync() { SDL_RenderSetVSync(renderer_.get(), 1); }
+void Renderer::PreferVSync() { vsync_ = SDL_RenderSetVSync(renderer_.get(), 1) == 0; }
 
 bool Renderer::Present() {
   const bool whole = !canvas_.WasRefused();

@@ -27,6 +27,8 @@ class Renderer {
   TextureCache& Textures() { return textures_; }
   // Where the driver offers it, `Present` then waits for the display.
   void PreferVSync();
+  // `Present` may wait for the display. A presenter of our own never does.
+  bool MayWaitForDisplay() const { return vsync_ && !presenter_; }
   // False where the window did not take the frame: it had been resized since the frame began, or the
   // renderer refused part of it. The next one then paints and shows it whole.
   bool Present();
@@ -53,6 +55,7 @@ class Renderer {
   Viewport viewport_{1, 1};
   Canvas canvas_;
   std::unique_ptr<Presenter> presenter_;
+  bool vsync_ = false;
   TextureCache textures_;
   TextPainter text_;
   StencilOutlines stencils_;
