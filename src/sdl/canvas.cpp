@@ -317,24 +317,31 @@ void Canvas::DrawUnderlay(std::span<const SDL_Rect> changes) {
 }
 
 void Canvas::PaintChanges(std::span<const SDL_Rect> changes) {
+  // Where an opaque polygon hides a whole change, as the shaking ground does, neither the black, the picture
+  // underneath nor what was drawn before it there can show.
+  std::vector<std::size_t> firsts;
+  std::vector<SDL_Rect> uncovered;
+  for (const SDL_Rect& change : changes) {
+    const std::optional<std::size_t> hider = mesh_.LastHiding(change, underlay_shapes_);
+    firsts.push_back(hider.value_or(underlay_shapes_));
+    if (!hider) uncovered.push_back(change);
+  }
   SDL_RenderSetClipRect(renderer_, nullptr);
   // Before anything is drawn into the frame, which the driver would otherwise finish first.
-  const bool copied = underlay_shapes_ > 0 && CopyUnderlay(changes);
+  const bool copied = underlay_shapes_ > 0 && CopyUnderlay(uncovered);
   DrawUntexturedNothing(renderer_);
   if (underlay_shapes_ > 0) {
     if (!copied) {
-      DrawUnderlay(changes);
+      DrawUnderlay(uncovered);
       DrawUntexturedNothing(renderer_);
     }
-  } else {
+  } else if (!uncovered.empty()) {
     // Opaque, and unblended as every opaque fill is.
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
-    if (!changes.empty()) {
-      Check(SDL_RenderFillRects(renderer_, changes.data(), static_cast<int>(changes.size())));
-    }
+    Check(SDL_RenderFillRects(renderer_, uncovered.data(), static_cast<int>(uncovered.size())));
   }
-  for (const SDL_Rect& change : changes) Check(mesh_.Paint(renderer_, change, underlay_shapes_));
+  for (std::size_t i = 0; i < changes.size(); ++i) Check(mesh_.Paint(renderer_, changes[i], firsts[i]));
 }
 
 void Canvas::PaintThroughCopy(std::span<const SDL_Rect> changes) {

@@ -147,6 +147,17 @@ bool Mesh::PaintShapes(SDL_Renderer* renderer, SDL_Rect area, std::size_t from, 
   return taken;
 }
 
+std::optional<std::size_t> Mesh::LastHiding(SDL_Rect area, std::size_t first) const {
+  for (std::size_t index = shapes_.size(); index-- > first;) {
+    const SDL_Rect& hides = shapes_[index].hides;
+    if (area.x >= hides.x && area.y >= hides.y && area.x + area.w <= hides.x + hides.w &&
+        area.y + area.h <= hides.y + hides.h) {
+      return index;
+    }
+  }
+  return std::nullopt;
+}
+
 std::span<const Mesh::Shape> Mesh::ShapesOf(const Run& run) const {
   return std::span(shapes_).subspan(run.first_shape, run.shape_count);
 }

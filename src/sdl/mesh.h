@@ -38,6 +38,8 @@ class Mesh {
   bool Paint(SDL_Renderer* renderer, SDL_Rect area, std::size_t first = 0);
   // The polygons before `end`.
   bool PaintBefore(SDL_Renderer* renderer, SDL_Rect area, std::size_t end);
+  // The last polygon from `first` on that hides all of `area`, if any: nothing drawn under it there can show.
+  std::optional<std::size_t> LastHiding(SDL_Rect area, std::size_t first) const;
 
  private:
   struct Shape {

@@ -305,6 +305,30 @@ TEST_P(RendererTest, WhatMovesOverAStillBackdropLooksAsIfPaintedWhole) {
   }
 }
 
+// Where an opaque picture that moves hides some changes whole, nothing under it is painted there; the rest
+// of the changes still need the backdrop and the black.
+TEST_P(RendererTest, WhatAMovingOpaquePictureHidesLooksAsIfPaintedWhole) {
+  const Texture disc = Paint("disc.png", WhiteDisc);
+  const Texture glass = Paint("glass.png", [](int, int) { return SDL_Color{0, 255, 0, 128}; });
+  const auto frame = [&](float x, bool backdrop) {
+    DrawList list{Show(glass, {50, 50, 400, 300}), Show(disc, {x, 100, 60, 60}),
+                  Fill({x - 40.5f, 80, 170, 130}, kRed), Show(disc, {x + 10, 110, 30, 30}),
+                  Show(disc, {x + 150, 200, 60, 60})};
+    if (backdrop) list.insert(list.begin(), Fill(kDesignArea, kBlue));
+    return list;
+  };
+  const auto alike = [](SDL_Color a, SDL_Color b) { return Distance(a, b) <= 3; };
+  for (const bool backdrop : {true, false}) {
+    for (int step = 0; step < 20; ++step) Draw(frame(100 + static_cast<float>(step) * 4.7f, backdrop));
+    const Picture patched = std::move(frame_);
+    Draw({Fill(kDesignArea, kWhite)});
+    Draw(frame(100 + 19 * 4.7f, backdrop));
+    for (int y = 0; y < patched.Height(); ++y) {
+      ASSERT_TRUE(std::ranges::equal(patched.Row(y), frame_.Row(y), alike)) << "row " << y << ", " << backdrop;
+    }
+  }
+}
+
 TEST_P(RendererTest, APictureIsPaintedOnlyWhereItShowsAndLooksAsIfPaintedWhole) {
   const auto moved = [this](const Texture& texture) {
     for (const float x : {100.F, 101.3F, 102.6F})
