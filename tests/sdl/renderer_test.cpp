@@ -324,7 +324,8 @@ TEST_P(RendererTest, WhatAMovingOpaquePictureHidesLooksAsIfPaintedWhole) {
     Draw({Fill(kDesignArea, kWhite)});
     Draw(frame(100 + 19 * 4.7f, backdrop));
     for (int y = 0; y < patched.Height(); ++y) {
-      ASSERT_TRUE(std::ranges::equal(patched.Row(y), frame_.Row(y), alike)) << "row " << y << ", " << backdrop;
+      ASSERT_TRUE(std::ranges::equal(patched.Row(y), frame_.Row(y), alike))
+          << "row " << y << ", " << backdrop;
     }
   }
 }
