@@ -162,9 +162,20 @@ class ImagePresenter final : public Presenter {
       for (std::uint32_t& pixel : pixels) pixel |= 0xff000000u;
       return;
     }
-    // Red, green, blue, alpha from the lowest byte up, turned round whole, is alpha, blue, green, red: red
-    // lands in the top byte, and one byte lower it is where the window holds it.
-    for (std::uint32_t& pixel : pixels) pixel = 0xff000000u | (__builtin_bswap32(pixel) >> 8);
+    // Red, green, blue, alpha from the lowest byte up; the window holds blue lowest. Four pixels at a time,
+    // as the compiler would not: one at a time, a frame changed whole took a millisecond and a half.
+    using Four = std::uint32_t __attribute__((vector_size(16)));
+    const auto turned = [](auto pixel) {
+      return 0xff000000u | ((pixel & 0xffu) << 16) | (pixel & 0xff00u) | ((pixel >> 16) & 0xffu);
+    };
+    std::size_t at = 0;
+    for (; at + 4 <= pixels.size(); at += 4) {
+      Four four;
+      std::memcpy(&four, &pixels[at], sizeof four);
+      four = turned(four);
+      std::memcpy(&pixels[at], &four, sizeof four);
+    }
+    for (; at < pixels.size(); ++at) pixels[at] = turned(pixels[at]);
   }
 
   // An image as large as the frame, shared with the server where it can be.

@@ -326,6 +326,9 @@ TEST(Shown, HasTheColoursDrawn) {
     ASSERT_TRUE(shown);
     EXPECT_EQ(at(*shown, 0.1f, 0.1f), kLeft) << "frame " << i;
     EXPECT_EQ(at(*shown, 0.9f, 0.9f), kRight) << "frame " << i;
+    // Past the last whole four pixels of a row.
+    const SDL_Color last = shown->Row(kHeight / 2)[kWidth - 1];
+    EXPECT_EQ((Color{last.r, last.g, last.b}), kRight) << "frame " << i;
     EXPECT_EQ(at(*shown, (70 + 100 * step) / 800, 0.48f), kMoving) << "frame " << i;
   }
 }
