@@ -132,6 +132,15 @@ void Canvas::Draw(Quad quad) {
   }
 }
 
+void Canvas::Draw(const Quad& quad, const Polygon& shape) {
+  const Mesh::Material material{quad.texture, quad.blend, clips_.back(), false};
+  if (masks_.empty()) {
+    mesh_.Add(material, shape, quad.color);
+  } else {
+    AddMasked(material, shape, quad.color);
+  }
+}
+
 void Canvas::End() {
   Paint();
   if (!refused_) return;

@@ -41,6 +41,9 @@ class Canvas {
   // SDL's own drawing on the processor, which paints every frame whole.
   bool IsSoftware() const { return is_software_; }
   void Draw(Quad quad);
+  // Only the part of the quad inside `shape`, a convex polygon whose corners carry their places in the
+  // picture. What the quad hides is not taken from it.
+  void Draw(const Quad& quad, const Polygon& shape);
   // Where the renderer refuses a call, the frame may be left damaged. The first refusal is logged with its
   // cause, and the next frame is painted whole.
   void End();

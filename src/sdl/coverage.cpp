@@ -5,6 +5,8 @@
 #include <bit>
 #include <climits>
 #include <cmath>
+#include <iterator>
+#include <optional>
 
 #include "sdl/damage.h"
 
@@ -16,6 +18,47 @@ std::uint64_t KeyOf(engine::Rect rect) {
   for (const float side : {rect.x, rect.y, rect.width, rect.height})
     key = Mix(key, std::bit_cast<std::uint32_t>(side));
   return key;
+}
+
+float Cross(engine::Vec2 a, engine::Vec2 b) { return a.x * b.y - a.y * b.x; }
+
+// Takes out edges, each replaced by the corner where the edges on either side of it meet, the one that adds
+// least first, for as long as there are too many corners and that corner lies within `bounds`.
+void Simplify(Outline& hull, std::size_t most, engine::Rect bounds) {
+  constexpr float kSlack = 1e-3F;
+  const auto within = [&](engine::Vec2 point) {
+    return point.x >= bounds.x - kSlack && point.y >= bounds.y - kSlack &&
+           point.x <= bounds.x + bounds.width + kSlack && point.y <= bounds.y + bounds.height + kSlack;
+  };
+  while (hull.size() > most) {
+    const std::size_t count = hull.size();
+    std::optional<std::pair<std::size_t, engine::Vec2>> best;
+    float least = INFINITY;
+    for (std::size_t i = 0; i < count; ++i) {
+      const engine::Vec2 before = hull[(i + count - 1) % count];
+      const engine::Vec2 from = hull[i];
+      const engine::Vec2 to = hull[(i + 1) % count];
+      const engine::Vec2 after = hull[(i + 2) % count];
+      const engine::Vec2 ahead = from - before;
+      const engine::Vec2 back = to - after;
+      const float turn = Cross(ahead, back);
+      if (std::fabs(turn) < 1e-6F) continue;
+      // The edges go on past `from` and `to` until they meet, if they do.
+      const float past_from = Cross(to - from, back) / turn;
+      const float past_to = Cross(to - from, ahead) / turn;
+      if (past_from <= 0 || past_to <= 0) continue;
+      const engine::Vec2 corner = from + ahead * past_from;
+      const float added = std::fabs(Side(from, to, corner)) / 2;
+      if (added < least && within(corner)) {
+        least = added;
+        best.emplace(i, corner);
+      }
+    }
+    if (!best) return;
+    const auto [i, corner] = *best;
+    hull[i] = corner;
+    hull.erase(hull.begin() + static_cast<std::ptrdiff_t>((i + 1) % count));
+  }
 }
 
 }  // namespace
@@ -116,6 +159,55 @@ engine::Rect Coverage::Trim(engine::Rect texels) const {
   if (cut_.size() >= kMostKept) cut_.clear();
   cut_.insert_or_assign(key, std::pair(texels, trimmed));
   return trimmed;
+}
+
+Outline Coverage::Hull(engine::Rect texels) const {
+  if (shows_.empty() || texels.width <= 0 || texels.height <= 0) return {};
+  const std::uint64_t key = KeyOf(texels);
+  if (const auto found = hulls_.find(key); found != hulls_.end() && found->second.first == texels) {
+    return found->second.second;
+  }
+  Outline hull = Surround(texels);
+  Simplify(hull, kMostCorners, texels);
+  if (hull.size() > kMostCorners || AreaOf(hull) >= texels.width * texels.height) hull.clear();
+  if (hulls_.size() >= kMostKept) hulls_.clear();
+  hulls_.insert_or_assign(key, std::pair(texels, hull));
+  return hull;
+}
+
+// The hull of the blocks that show, each a texel larger all round, as far as each lies within `texels`.
+Outline Coverage::Surround(engine::Rect texels) const {
+  // Filtering at the rectangle's edge reaches a texel beyond it.
+  const auto block = [](float texel, int count) {
+    return std::clamp(static_cast<int>(std::floor(texel / kBlock)), 0, count);
+  };
+  const int left = block(texels.x - 1, columns_);
+  const int right = block(std::ceil(texels.x + texels.width + 1) + kBlock - 1, columns_);
+  const int top = block(texels.y - 1, rows_);
+  const int bottom = block(std::ceil(texels.y + texels.height + 1) + kBlock - 1, rows_);
+  const auto inside = [&](float x, float y) {
+    return engine::Vec2{std::clamp(x, texels.x, texels.x + texels.width),
+                        std::clamp(y, texels.y, texels.y + texels.height)};
+  };
+  std::vector<engine::Vec2> corners;
+  for (int row = top; row < bottom; ++row) {
+    const std::uint8_t* const blocks = &shows_[static_cast<std::size_t>(row) * columns_];
+    const auto first =
+        std::find_if(blocks + left, blocks + right, [](std::uint8_t alpha) { return alpha != 0; });
+    if (first == blocks + right) continue;
+    const auto last =
+        std::find_if(std::make_reverse_iterator(blocks + right), std::make_reverse_iterator(first),
+                     [](std::uint8_t alpha) { return alpha != 0; });
+    const auto x = static_cast<float>((first - blocks) * kBlock - 1);
+    const auto x_end = static_cast<float>((last.base() - blocks) * kBlock + 1);
+    const auto y = static_cast<float>(row * kBlock - 1);
+    const auto y_end = static_cast<float>((row + 1) * kBlock + 1);
+    for (const engine::Vec2 corner :
+         {inside(x, y), inside(x_end, y), inside(x, y_end), inside(x_end, y_end)}) {
+      corners.push_back(corner);
+    }
+  }
+  return ConvexHull(std::move(corners));
 }
 
 engine::Rect Coverage::Measure(engine::Rect texels) const {

@@ -6,6 +6,7 @@
 
 #include "engine/geometry.h"
 #include "sdl/picture.h"
+#include "sdl/polygon.h"
 
 namespace sdl {
 
@@ -25,6 +26,9 @@ class Coverage {
   // opaque, got by cutting off in blocks the sides that are not. Empty where there is none, or where a hole
   // lies within.
   engine::Rect OpaqueCore(engine::Rect texels) const;
+  // A convex outline of at most kMostCorners, inside `texels`, outside which nothing shows, with a texel to
+  // spare for filtering. Empty where it would need more corners, or leave out nothing.
+  Outline Hull(engine::Rect texels) const;
   // How many cuts it keeps to answer again; they are few, however many were asked for.
   std::size_t Kept() const { return cut_.size(); }
 
@@ -33,8 +37,10 @@ class Coverage {
   // Large enough for the counts to cost little memory, small enough for the opaque middle of a frame.
   static constexpr int kOpaqueBlock = 16;
   static constexpr std::size_t kMostKept = 1024;
+  static constexpr std::size_t kMostCorners = 12;
 
   engine::Rect Measure(engine::Rect texels) const;
+  Outline Surround(engine::Rect texels) const;
   // How many blocks of kOpaqueBlock in those columns and rows are not wholly opaque.
   int NotOpaque(int left, int top, int right, int bottom) const;
 
@@ -49,6 +55,7 @@ class Coverage {
   // A picture's frames are cut again and again, each the same way.
   mutable std::unordered_map<std::uint64_t, std::pair<engine::Rect, engine::Rect>> cut_;
   mutable std::unordered_map<std::uint64_t, std::pair<engine::Rect, engine::Rect>> cores_;
+  mutable std::unordered_map<std::uint64_t, std::pair<engine::Rect, Outline>> hulls_;
 };
 
 }  // namespace sdl

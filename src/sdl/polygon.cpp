@@ -49,6 +49,16 @@ Outline ConvexHull(std::vector<Vec2> points) {
   return hull.size() < 3 ? Outline{} : hull;
 }
 
+float AreaOf(std::span<const Vec2> outline) {
+  float twice = 0;
+  for (std::size_t i = 0; i < outline.size(); ++i) {
+    const Vec2 a = outline[i];
+    const Vec2 b = outline[(i + 1) % outline.size()];
+    twice += a.x * b.y - b.x * a.y;
+  }
+  return std::fabs(twice) / 2;
+}
+
 Polygon Intersect(Polygon polygon, std::span<const Vec2> outline) {
   if (outline.empty()) return {};
   Polygon kept;

@@ -24,6 +24,7 @@ constexpr float Side(engine::Vec2 from, engine::Vec2 to, engine::Vec2 point) {
 }
 
 Outline ConvexHull(std::vector<engine::Vec2> points);
+float AreaOf(std::span<const engine::Vec2> outline);
 // The part of the polygon inside the outline, which winds like a `ConvexHull`. Empty if there is none.
 Polygon Intersect(Polygon polygon, std::span<const engine::Vec2> outline);
 

@@ -49,6 +49,37 @@ float AreaOf(const std::array<engine::Vec2, 4>& corners) {
   return std::fabs((corners[1].x - corners[0].x) * (corners[3].y - corners[0].y));
 }
 
+// A clear pixel costs the driver as much as any. A quad that leaves out at least this many of them, as round
+// a turned blade or a burst of rays, is drawn as the outline of what shows: a few triangles more cost less.
+constexpr float kLeastLeftOutPixels = 4096;
+
+float Cross(engine::Vec2 a, engine::Vec2 b) { return a.x * b.y - a.y * b.x; }
+
+// Moved, turned, scaled or sheared, but not in perspective, as every quad of a node is.
+bool IsParallelogram(const std::array<engine::Vec2, 4>& corners) {
+  const engine::Vec2 gap = corners[0] + corners[2] - corners[1] - corners[3];
+  const float size = std::fabs(corners[2].x - corners[0].x) + std::fabs(corners[2].y - corners[0].y);
+  return std::fabs(gap.x) + std::fabs(gap.y) <= 1e-4F * size;
+}
+
+// The outline's corners, in texels of `shown`, where the quad `corners` puts them.
+Polygon ShapeOf(const Outline& outline, engine::Rect shown, const std::array<engine::Vec2, 4>& corners,
+                const engine::Texture& texture) {
+  const auto inside = [](float share) { return std::clamp(share, 0.F, 1.F); };
+  Polygon shape;
+  shape.reserve(outline.size());
+  for (const engine::Vec2 texel : outline) {
+    const float across = (texel.x - shown.x) / shown.width;
+    const float down = (texel.y - shown.y) / shown.height;
+    const engine::Vec2 upper = corners[3] + (corners[2] - corners[3]) * across;
+    const engine::Vec2 lower = corners[0] + (corners[1] - corners[0]) * across;
+    shape.push_back({upper + (lower - upper) * down,
+                     {inside(texel.x / static_cast<float>(texture.width)),
+                      inside(texel.y / static_cast<float>(texture.height))}});
+  }
+  return shape;
+}
+
 engine::Rect Shares(engine::Rect pixels, const engine::Texture& texture) {
   const auto width = static_cast<float>(texture.width);
   const auto height = static_cast<float>(texture.height);
@@ -132,14 +163,14 @@ void Renderer::Execute(const engine::DrawQuad& command) {
   const auto to_pixels = [this](engine::Vec2 corner) { return viewport_.ToPixels(corner); };
   std::ranges::transform(corners, quad.corners.begin(), to_pixels);
   if (command.color.a != SDL_ALPHA_OPAQUE || command.blend != engine::Blend::kNormal)
-    return canvas_.Draw(quad);
+    return DrawShown(quad, command.texture, shown);
   if (!command.texture) {
     quad.hides = quad.corners;
     quad.covers = true;
     return canvas_.Draw(quad);
   }
   const engine::Rect core = textures_.OpaqueCore(*command.texture, command.pixels);
-  if (core.width <= 0) return canvas_.Draw(quad);
+  if (core.width <= 0) return DrawShown(quad, command.texture, shown);
   quad.hides.emplace();
   std::ranges::transform(CornersOf(core, command.pixels, command.corners), quad.hides->begin(), to_pixels);
   quad.covers = core == command.pixels;
@@ -173,6 +204,19 @@ void Renderer::Execute(const engine::DrawQuad& command) {
   piece(left, core_top, core_left, core_bottom, false);
   piece(core_right, core_top, right, core_bottom, false);
   piece(left, core_bottom, right, bottom, false);
+}
+
+void Renderer::DrawShown(const Quad& quad, const engine::Texture* texture, engine::Rect shown) {
+  const float area = std::fabs(Cross(quad.corners[1] - quad.corners[0], quad.corners[3] - quad.corners[0]));
+  if (texture == nullptr || canvas_.IsSoftware() || area < kLeastLeftOutPixels ||
+      !IsParallelogram(quad.corners)) {
+    return canvas_.Draw(quad);
+  }
+  const Outline hull = textures_.Hull(*texture, shown);
+  if (hull.empty() || area * (1 - AreaOf(hull) / (shown.width * shown.height)) < kLeastLeftOutPixels) {
+    return canvas_.Draw(quad);
+  }
+  canvas_.Draw(quad, ShapeOf(hull, shown, quad.corners, *texture));
 }
 
 void Renderer::Execute(const engine::DrawText& command) { text_.Draw(command, viewport_, canvas_); }

@@ -45,6 +45,8 @@ class Renderer {
   SDL_Point OutputSize() const;
 
   void Execute(const engine::DrawQuad& command);
+  // `shown` is the part of the picture that the quad shows, in texels.
+  void DrawShown(const Quad& quad, const engine::Texture* texture, engine::Rect shown);
   void Execute(const engine::DrawText& command);
   void Execute(const engine::PushClip& command);
   void Execute(const engine::PopClip& command);

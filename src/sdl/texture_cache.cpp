@@ -44,6 +44,11 @@ engine::Rect TextureCache::Trim(const engine::Texture& texture, engine::Rect tex
   return entry != entries_.end() ? entry->second.coverage.Trim(texels) : texels;
 }
 
+Outline TextureCache::Hull(const engine::Texture& texture, engine::Rect texels) const {
+  const auto entry = entries_.find(&texture);
+  return entry != entries_.end() ? entry->second.coverage.Hull(texels) : Outline{};
+}
+
 engine::Rect TextureCache::OpaqueCore(const engine::Texture& texture, engine::Rect texels) const {
   const auto entry = entries_.find(&texture);
   return entry != entries_.end() ? entry->second.coverage.OpaqueCore(texels) : engine::Rect{};

@@ -29,6 +29,9 @@ class TextureCache {
   SDL_Texture* Get(const engine::Texture& texture);
   // The part of `texels` outside which the texture shows nothing; see Coverage.
   engine::Rect Trim(const engine::Texture& texture, engine::Rect texels) const;
+  // A convex outline inside `texels`, in texels, outside which the texture shows nothing, if it leaves out
+  // enough; see Coverage.
+  Outline Hull(const engine::Texture& texture, engine::Rect texels) const;
   // The part of `texels` where the texture is wholly opaque, if any; see Coverage.
   engine::Rect OpaqueCore(const engine::Texture& texture, engine::Rect texels) const;
   std::size_t Bytes() const { return bytes_; }

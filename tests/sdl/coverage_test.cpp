@@ -102,5 +102,49 @@ TEST(Coverage, FindsWhereEveryTexelThatFilteringReachesIsOpaque) {
   EXPECT_EQ(Coverage(ring).OpaqueCore({0, 0, 48, 48}), Rect{}) << "opaque all round a hole";
 }
 
+// Clear but for a band from corner to corner, as a blade turned in its picture.
+Picture Band() {
+  Picture picture(64, 64);
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 0; x < 64; ++x) {
+      if (std::abs(x - y) < 5) picture.Row(y)[x] = {255, 255, 255, 40};
+    }
+  }
+  return picture;
+}
+
+// What a texel that shows can reach when filtered lies inside the outline, and the outline inside the part
+// asked for, convex, in few corners.
+TEST(Coverage, HullsWhatShowsInAFewCorners) {
+  const Picture band = Band();
+  const Coverage coverage(band);
+  for (const Rect texels : {Rect{0, 0, 64, 64}, Rect{10.5F, 3, 40, 50}}) {
+    const Outline hull = coverage.Hull(texels);
+    ASSERT_GE(hull.size(), 3U);
+    EXPECT_LE(hull.size(), 12U);
+    EXPECT_LT(AreaOf(hull), 0.6F * texels.width * texels.height);
+    for (std::size_t i = 0; i < hull.size(); ++i) {
+      const engine::Vec2 from = hull[i];
+      const engine::Vec2 to = hull[(i + 1) % hull.size()];
+      EXPECT_GE(Side(from, to, hull[(i + 2) % hull.size()]), 0) << "not convex at " << i;
+      EXPECT_TRUE(from.x >= texels.x && from.y >= texels.y && from.x <= texels.x + texels.width &&
+                  from.y <= texels.y + texels.height)
+          << from.x << ", " << from.y;
+      for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+          if (band.Row(y)[x].a == 0) continue;
+          for (const auto& [dx, dy] : {std::pair{-1, -1}, {2, -1}, {-1, 2}, {2, 2}}) {
+            const engine::Vec2 reach{std::clamp<float>(x + dx, texels.x, texels.x + texels.width),
+                                     std::clamp<float>(y + dy, texels.y, texels.y + texels.height)};
+            ASSERT_GE(Side(from, to, reach), -1e-3F) << "left out " << x << ", " << y;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_TRUE(Coverage(Speck()).Hull({20, 8, 10, 4}).empty()) << "all of it shows";
+  EXPECT_TRUE(Coverage().Hull({0, 0, 64, 64}).empty()) << "shows everywhere";
+}
+
 }  // namespace
 }  // namespace sdl

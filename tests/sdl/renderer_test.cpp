@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <numbers>
 
 #include "local/paths.h"
 #include "playtest/temp_folder.h"
@@ -347,6 +348,39 @@ TEST_P(RendererTest, APictureIsPaintedOnlyWhereItShowsAndLooksAsIfPaintedWhole) 
   const auto alike = [](SDL_Color a, SDL_Color b) { return Distance(a, b) <= 3; };
   for (int y = 0; y < whole.Height(); ++y) {
     ASSERT_TRUE(std::ranges::equal(cut.Row(y), whole.Row(y), alike)) << "row " << y;
+  }
+}
+
+// A blade from corner to corner, clear in the other two; `faint` leaves a texel there that all but vanishes,
+// so that nothing of the picture can be left out.
+SDL_Color Blade(int x, int y, bool faint) {
+  if (std::abs(x - y) < 6) return {static_cast<Uint8>(x * 4), 200, static_cast<Uint8>(y * 4), 220};
+  return faint && (x + y == 63) && (x == 0 || y == 0) ? SDL_Color{255, 255, 255, 1} : SDL_Color{};
+}
+
+TEST_P(RendererTest, ALargePictureDrawnAsTheOutlineOfWhatShowsLooksTheSame) {
+  const Texture blade = Paint("blade.png", [](int x, int y) { return Blade(x, y, false); });
+  const Texture faint = Paint("faint.png", [](int x, int y) { return Blade(x, y, true); });
+  const auto painted = [this](const Texture& texture, engine::Blend blend) {
+    DrawQuad quad = Show(texture, {});
+    quad.blend = blend;
+    // Turned a third of a right angle, and mirrored.
+    const engine::Vec2 centre{400, 240};
+    const float turn = std::numbers::pi_v<float> / 6;
+    const engine::Vec2 across{-190 * std::cos(turn), -190 * std::sin(turn)};
+    const engine::Vec2 up{-170 * std::sin(turn), 170 * std::cos(turn)};
+    quad.corners = {centre - across - up, centre + across - up, centre + across + up, centre - across + up};
+    Draw({Fill(kDesignArea, kBlue), quad});
+    return std::move(frame_);
+  };
+  const auto alike = [](SDL_Color a, SDL_Color b) { return Distance(a, b) <= 3; };
+  for (const engine::Blend blend : {engine::Blend::kNormal, engine::Blend::kAdd}) {
+    const Picture outlined = painted(blade, blend);
+    const Picture whole = painted(faint, blend);
+    EXPECT_NE(Extent(whole, kBlue).w, 0);
+    for (int y = 0; y < whole.Height(); ++y) {
+      ASSERT_TRUE(std::ranges::equal(outlined.Row(y), whole.Row(y), alike)) << "row " << y;
+    }
   }
 }
 
