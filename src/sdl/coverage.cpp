@@ -20,8 +20,6 @@ std::uint64_t KeyOf(engine::Rect rect) {
   return key;
 }
 
-float Cross(engine::Vec2 a, engine::Vec2 b) { return a.x * b.y - a.y * b.x; }
-
 // Takes out edges, each replaced by the corner where the edges on either side of it meet, the one that adds
 // least first, for as long as there are too many corners and that corner lies within `bounds`.
 void Simplify(Outline& hull, std::size_t most, engine::Rect bounds) {

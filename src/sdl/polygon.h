@@ -17,6 +17,8 @@ struct Vertex {
 using Polygon = std::vector<Vertex>;
 using Outline = std::vector<engine::Vec2>;
 
+constexpr float Cross(engine::Vec2 a, engine::Vec2 b) { return a.x * b.y - a.y * b.x; }
+
 // Positive when `point` is on the side of the line that the inside of a `ConvexHull` is on. Divided by the
 // line's length, it is the distance.
 constexpr float Side(engine::Vec2 from, engine::Vec2 to, engine::Vec2 point) {

@@ -163,7 +163,7 @@ class ImagePresenter final : public Presenter {
       return;
     }
     // Red, green, blue, alpha from the lowest byte up; the window holds blue lowest. Four pixels at a time,
-    // as the compiler would not: one at a time, a frame changed whole took a millisecond and a half.
+    // as the compiler would not: one at a time, a frame changed whole took twice as long.
     using Four = std::uint32_t __attribute__((vector_size(16)));
     const auto turned = [](auto pixel) {
       return 0xff000000u | ((pixel & 0xffu) << 16) | (pixel & 0xff00u) | ((pixel >> 16) & 0xffu);

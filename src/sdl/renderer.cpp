@@ -53,8 +53,6 @@ float AreaOf(const std::array<engine::Vec2, 4>& corners) {
 // a turned blade or a burst of rays, is drawn as the outline of what shows: a few triangles more cost less.
 constexpr float kLeastLeftOutPixels = 4096;
 
-float Cross(engine::Vec2 a, engine::Vec2 b) { return a.x * b.y - a.y * b.x; }
-
 // Moved, turned, scaled or sheared, but not in perspective, as every quad of a node is.
 bool IsParallelogram(const std::array<engine::Vec2, 4>& corners) {
   const engine::Vec2 gap = corners[0] + corners[2] - corners[1] - corners[3];
