@@ -43,6 +43,12 @@ void PreferHugePages(void* block, std::size_t bytes) {
   }
 }
 
+void ReturnFreePages() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
+
 void TuneHeap() {
 #ifdef __GLIBC__
   static std::once_flag once;

@@ -5,8 +5,15 @@
 #include <vector>
 
 #include "engine/log.h"
+#include "sdl/memory.h"
 
 namespace sdl {
+namespace {
+
+// Less is not worth the millisecond.
+constexpr std::size_t kLetGoBeforeReturning = std::size_t{4} << 20;
+
+}  // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer, std::size_t budget)
     : renderer_(renderer), budget_(budget) {}
@@ -24,8 +31,14 @@ void TextureCache::BeginFrame(const engine::DrawList& list) {
     decoder_.WorkAhead(rest);
     Fill(*rest.front());
   }
+  if (!missing.empty()) return;
   // One a frame, as handing a large picture to the driver takes a while.
-  if (const engine::Texture* preloaded = decoder_.Finished(); preloaded && missing.empty()) Get(*preloaded);
+  if (const engine::Texture* preloaded = decoder_.Finished()) return static_cast<void>(Get(*preloaded));
+  // Not while a screen is still loading, which lets go of pictures frame after frame.
+  if (let_go_ >= kLetGoBeforeReturning) {
+    ReturnFreePages();
+    let_go_ = 0;
+  }
 }
 
 void TextureCache::Preload(const engine::Texture& texture) {
@@ -80,6 +93,7 @@ void TextureCache::MakeRoom(std::size_t bytes) {
     }
     if (oldest == entries_.end()) return;
     bytes_ -= oldest->second.bytes;
+    let_go_ += oldest->second.bytes;
     entries_.erase(oldest);
   }
 }

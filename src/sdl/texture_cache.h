@@ -12,7 +12,8 @@
 namespace sdl {
 
 // Decodes textures when they are first drawn, and lets the least recently drawn go to stay in its budget.
-// Those of the current frame always stay, even above the budget.
+// Those of the current frame always stay, even above the budget. Once a screen has what it draws, the memory
+// of those let go is given back to the system.
 class TextureCache {
  public:
   static constexpr std::size_t kDefaultBudget = std::size_t{64} << 20;
@@ -51,6 +52,7 @@ class TextureCache {
   Decoder decoder_;
   std::size_t budget_;
   std::size_t bytes_ = 0;
+  std::size_t let_go_ = 0;
   std::uint64_t frame_ = 0;
   std::unordered_map<const engine::Texture*, Entry> entries_;
 };

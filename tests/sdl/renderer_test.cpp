@@ -2,9 +2,12 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <cstring>
 #include <fstream>
+#include <memory>
 #include <numbers>
 
 #include "local/paths.h"
@@ -456,6 +459,44 @@ TEST_P(RendererTest, TexturesLeaveOldestFirstButNeverDuringTheirFrame) {
       {Show(textures[1], kDesignArea), Show(textures[0], kDesignArea), Show(textures[2], kDesignArea)});
   for (const Texture& texture : textures) EXPECT_NE(cache.Get(texture), nullptr);
   EXPECT_EQ(cache.Bytes(), 3 * kBytes);
+}
+
+double ResidentMebibytes() {
+  double size = 0;
+  double pages = 0;
+  std::ifstream("/proc/self/statm") >> size >> pages;
+  return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+TEST_P(RendererTest, GivesBackTheMemoryLetGoOnceAScreenHasAllItDraws) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizer keeps its own heap";
+#endif
+  constexpr int kSide = 1024;
+  std::vector<Texture> textures;
+  for (const char* name : {"a.png", "b.png"}) {
+    Picture(kSide, kSide).Save(folder_ / name);
+    textures.push_back({folder_ / name, kSide, kSide});
+  }
+  TextureCache cache(Driver(), std::size_t{4} * kSide * kSide);
+  cache.BeginFrame({Show(textures[0], kDesignArea)});
+  // What the last screen freed lies between blocks still held, where freeing alone leaves it resident. Those
+  // are never touched, so only the freed ones count.
+  constexpr int kDeadMebibytes = 40;
+  std::vector<std::unique_ptr<char[]>> dead;
+  std::vector<std::unique_ptr<char[]>> held;
+  for (int block = 0; block < kDeadMebibytes * 10; ++block) {
+    dead.emplace_back(new char[100 << 10]);
+    std::memset(dead.back().get(), 1, 100 << 10);
+    held.emplace_back(new char[100 << 10]);
+  }
+  dead.clear();
+  const double freed = ResidentMebibytes();
+
+  cache.BeginFrame({Show(textures[1], kDesignArea)});
+  EXPECT_GT(ResidentMebibytes(), freed - 8) << "not while the screen is still loading";
+  cache.BeginFrame({Show(textures[1], kDesignArea)});
+  EXPECT_LT(ResidentMebibytes(), freed - kDeadMebibytes / 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Drivers, RendererTest, testing::Values("opengl", "software"),
