@@ -99,6 +99,7 @@ unsigned NameOf(SDL_Texture* texture) {
 
 Canvas::Canvas(SDL_Renderer* renderer) : renderer_(renderer), is_software_(sdl::IsSoftware(renderer)) {
   if (IsOpenGl(renderer)) {
+    mesh_.ShadeThrough(reinterpret_cast<Mesh::ShadeModel>(SDL_GL_GetProcAddress("glShadeModel")));
     attach_ = reinterpret_cast<AttachTexture>(SDL_GL_GetProcAddress("glFramebufferTexture2DEXT"));
     // The driver hands out an entry for any name, so only what it offers is taken.
     if (SDL_GL_ExtensionSupported("GL_ARB_copy_image") == SDL_TRUE) {

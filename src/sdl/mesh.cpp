@@ -90,6 +90,9 @@ void Mesh::Add(const Material& asked, std::span<const Vertex> polygon, engine::C
     const auto alpha = static_cast<Uint8>(static_cast<float>(color.a) * opacity);
     vertices_.push_back({{position.x, position.y}, {color.r, color.g, color.b, alpha}, {uv.x, uv.y}});
   }
+  const auto added = std::span(vertices_).last(polygon.size());
+  runs_.back().colours_vary |= std::ranges::any_of(
+      added, [&](const SDL_Vertex& vertex) { return vertex.color.a != added.front().color.a; });
 }
 
 void Mesh::Report(Damage& damage) {
@@ -120,6 +123,16 @@ bool Mesh::PaintBefore(SDL_Renderer* renderer, SDL_Rect area, std::size_t end) {
   return PaintShapes(renderer, area, 0, end);
 }
 
+// SDL draws what it has queued only later, so what is queued goes out under the model it was queued for.
+void Mesh::Shade(SDL_Renderer* renderer, bool smooth) {
+  constexpr unsigned kFlat = 0x1D00;
+  constexpr unsigned kSmooth = 0x1D01;
+  if (shade_model_ == nullptr || smooth == smooth_) return;
+  SDL_RenderFlush(renderer);
+  shade_model_(smooth ? kSmooth : kFlat);
+  smooth_ = smooth;
+}
+
 bool Mesh::PaintShapes(SDL_Renderer* renderer, SDL_Rect area, std::size_t from, std::size_t to) {
   bool taken = true;
   for (const Run& run : runs_) {
@@ -138,12 +151,15 @@ bool Mesh::PaintShapes(SDL_Renderer* renderer, SDL_Rect area, std::size_t from, 
       }
     }
     if (triangles_.empty()) continue;
+    Shade(renderer, run.colours_vary);
     Use(renderer, run.material);
     SDL_RenderSetClipRect(renderer, &clip);
     taken = SDL_RenderGeometry(renderer, run.material.texture, &vertices_[start], triangles_.back() + 1,
                                triangles_.data(), static_cast<int>(triangles_.size())) == 0 &&
             taken;
   }
+  // All else that SDL draws expects OpenGL's own model.
+  Shade(renderer, true);
   return taken;
 }
 

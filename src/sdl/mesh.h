@@ -26,6 +26,11 @@ class Mesh {
     bool covers = false;
   };
 
+  // Where the renderer is OpenGL's: its glShadeModel, through which runs of polygons each of one colour are
+  // painted flat. The driver then leaves out interpolating the colour, and the pixels are the same.
+  using ShadeModel = void (*)(unsigned);
+  void ShadeThrough(ShadeModel shade_model) { shade_model_ = shade_model; }
+
   void Clear();
   // Where `hides`, in pixels, is an upright rectangle, the polygon hides all that was drawn there before it.
   void Add(const Material& material, std::span<const Vertex> polygon, engine::Color color,
@@ -52,11 +57,16 @@ class Mesh {
     Material material;
     std::size_t first_shape;
     std::size_t shape_count;
+    bool colours_vary = false;  // across some polygon of it, as at a mask's feathered edge
   };
 
   std::span<const Shape> ShapesOf(const Run& run) const;
   std::span<const SDL_Vertex> VerticesOf(const Shape& shape) const;
   bool PaintShapes(SDL_Renderer* renderer, SDL_Rect area, std::size_t from, std::size_t to);
+  void Shade(SDL_Renderer* renderer, bool smooth);
+
+  ShadeModel shade_model_ = nullptr;
+  bool smooth_ = true;
 
   std::vector<Run> runs_;
   std::vector<Shape> shapes_;

@@ -185,6 +185,19 @@ TEST_P(RendererTest, StencilsCutToTheirShapeAndNest) {
   EXPECT_THAT(At(5, 5), Looks(kWhite));
 }
 
+// The colour runs across a stencil's feathered edge, which holds it whatever the driver skips elsewhere.
+TEST_P(RendererTest, AStencilsEdgeFadesAcrossItsFeather) {
+  if (GetParam() == std::string_view("software")) GTEST_SKIP() << "stencils are not feathered there";
+  const Texture disc = Paint("disc.png", WhiteDisc);
+  Draw({Fill(kDesignArea, kBlue), engine::PushStencil{Show(disc, {100, 100, 100, 100}), 0.5f},
+        Fill(kDesignArea, kRed), engine::PopStencil{}});
+  const auto partly = [](SDL_Color pixel) { return pixel.r > 30 && pixel.r < 225; };
+  int fading = 0;
+  for (float x = 95; x < 105; x += 0.5f) fading += partly(At(x, 150)) ? 1 : 0;
+  EXPECT_GE(fading, 1);
+  EXPECT_THAT(At(150, 150), Looks(kRed));
+}
+
 TEST_P(RendererTest, TextFillsItsBoxInsideItsOutline) {
   Draw({DrawText{U"国国", {.tx = 100, .ty = 400}, 40, kWhite, 3, kRed}});
   const SDL_Rect ink = Extent(frame_, kWhite);
