@@ -104,6 +104,8 @@ class Canvas {
   bool is_software_;
   AttachTexture attach_ = nullptr;
   CopyImage copy_image_ = nullptr;
+  // As OpenGL's glFinish.
+  void (*finish_)() = nullptr;
   SDL_Rect window_{};
   std::vector<SDL_Rect> clips_;
   std::vector<Mask> masks_;
