@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -186,8 +187,20 @@ void Record::Next(std::string& field) {
 }
 
 struct Database::Connection {
-  explicit Connection(const std::filesystem::path& path)
-      : file(path.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kLockTimeoutMs) {}
+  Connection(const std::filesystem::path& path, int& journal_pages)
+      : file(path.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kLockTimeoutMs) {
+    sqlite3* handle = file.getHandle();
+    // Otherwise the last connection to close copies the journal into the file and deletes it, refused or not.
+    sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    // In place of SQLite's own copy at a commit that makes the journal long, which makes no room first.
+    sqlite3_wal_hook(
+        handle,
+        [](void* pages, sqlite3*, const char*, int logged) {
+          *static_cast<int*>(pages) = logged;
+          return SQLITE_OK;
+        },
+        &journal_pages);
+  }
 
   bool ReadOnly() { return sqlite3_db_readonly(file.getHandle(), "main") == 1; }
 
@@ -200,21 +213,10 @@ Database::Database(const std::filesystem::path& file) : file_(file) {
   RefuseAnOrphanedJournal(file);
   CreatePrivately(file);
   try {
-    connection_ = std::make_unique<Connection>(file);
+    connection_ = std::make_unique<Connection>(file, journal_pages_);
   } catch (const SQLite::Exception& error) {
     throw StorageError(error.what(), Cause::Unwritable);
   }
-  sqlite3* handle = connection_->file.getHandle();
-  // Otherwise the last connection to close copies the journal into the file and deletes it, refused or not.
-  sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-  // In place of SQLite's own copy at a commit that makes the journal long, which makes no room first.
-  sqlite3_wal_hook(
-      handle,
-      [](void* pages, sqlite3*, const char*, int logged) {
-        *static_cast<int*>(pages) = logged;
-        return SQLITE_OK;
-      },
-      &journal_pages_);
   // SQLite falls back to reading alone, and then every request would fail.
   if (connection_->ReadOnly()) throw StorageError("the file is read-only", Cause::ReadOnly);
 }
@@ -227,16 +229,52 @@ Database::~Database() {
 }
 
 void Database::Adopt() {
-  sqlite3* handle = connection_->file.getHandle();
-  sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-  // So that SQLite makes room in the file when asked to, a page at a time.
-  int chunk = static_cast<int>(Number("PRAGMA page_size"));
-  sqlite3_file_control(handle, "main", SQLITE_FCNTL_CHUNK_SIZE, &chunk);
   adopted_ = true;
   unsettled_ = true;  // an earlier version left every change in the journal
+  TakeCharge();
+}
+
+std::optional<Database::FileId> Database::IdOf(const std::filesystem::path& file) {
+  struct stat status {};
+  if (stat(file.c_str(), &status) != 0) return std::nullopt;
+  return FileId{status.st_dev, status.st_ino};
+}
+
+void Database::TakeCharge() {
+  RunScript("PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
+  sqlite3* handle = connection_->file.getHandle();
+  sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+  // So that SQLite makes room in the file when asked to, a page at a time. Reading opens the journal too.
+  int chunk = static_cast<int>(Number("PRAGMA page_size"));
+  sqlite3_file_control(handle, "main", SQLITE_FCNTL_CHUNK_SIZE, &chunk);
+  journal_ = IdOf(Journal());
+}
+
+void Database::KeepToTheJournal() {
+  if (!adopted_) return;
+  const std::optional<FileId> journal = IdOf(Journal());
+  if (!journal_) journal_ = journal;  // a new file has its first only after its first commit
+  if (!journal_ || journal == journal_) return;
+  // Another connection begins a journal anew only once the old one is wholly in the main file. Until then
+  // this one's commits lie only in the journal that it holds, and are copied first.
+  if (SizeOf(Journal()) == 0 && !Copy()) return;
+  Log().warn("the journal of {} was deleted or replaced while the game ran", file_.string());
+  try {
+    auto fresh = std::make_unique<Connection>(file_, journal_pages_);
+    sqlite3_db_config(connection_->file.getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    connection_ = std::move(fresh);
+    TakeCharge();
+  } catch (const std::exception& error) {
+    Log().warn("cannot open {} again: {}", file_.string(), error.what());
+  }
 }
 
 bool Database::Settle() {
+  KeepToTheJournal();
+  return Copy();
+}
+
+bool Database::Copy() {
   if (!adopted_) return false;
   sqlite3* handle = connection_->file.getHandle();
   const auto failed = [&](const std::string& why) {
@@ -319,6 +357,7 @@ std::int64_t Database::Number(Sql sql, Parameters parameters) {
 }
 
 Transaction::Transaction(Database& database, Mode mode) : database_(database), mode_(mode) {
+  database_.KeepToTheJournal();
   database_.Run(mode == Mode::Write ? Sql("BEGIN IMMEDIATE") : Sql("BEGIN"));
 }
 

@@ -111,8 +111,22 @@ class Database {
  private:
   friend class Transaction;
   struct Connection;
+  struct FileId {
+    std::uint64_t device, inode;
+    bool operator==(const FileId&) const = default;
+  };
+
+  static std::optional<FileId> IdOf(const std::filesystem::path& file);
+
+  void TakeCharge();
+  bool Copy();
+  // SQLite keeps the journal open, so one deleted or replaced behind its back would take this connection's
+  // commits where no other connection, nor the next start, reads them. Opens the file anew if so.
+  void KeepToTheJournal();
+
   std::filesystem::path file_;
   std::unique_ptr<Connection> connection_;
+  std::optional<FileId> journal_;  // the one the connection holds, once there is one
   bool adopted_ = false;
   bool unsettled_ = false;  // the journal holds commits that the main file lacks
   std::int64_t revision_ = -1;

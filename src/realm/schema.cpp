@@ -148,7 +148,7 @@ void Inspect(Database& db) {
 
 void PrepareSchema(Database& db, const std::function<void()>& populate) {
   Inspect(db);
-  db.RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON;");
+  db.RunScript("PRAGMA journal_mode = WAL");
   db.Adopt();
   if (!IsEmpty(db)) return;
 

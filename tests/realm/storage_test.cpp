@@ -304,6 +304,40 @@ TEST_F(Opening, AnyWindowCopiesWhatAnotherCommitted) {
   }
 }
 
+// A cleaner, or a restore made while the game runs, deletes the journal. A window that went on writing into
+// the one it still holds would write where no other window reads, and the two would spoil the main file.
+TEST_F(Opening, AJournalDeletedWhileTheGameRunsCostsNothing) {
+  struct Moment {
+    std::string_view name;
+    bool copied;        // the journal was deleted after a poll
+    bool seen_at_once;  // and the window polls before another one begins a journal anew
+  };
+  for (const auto& [name, copied, seen_at_once] :
+       {Moment{"after a poll", true, true}, Moment{"after a poll, seen late", true, false},
+        Moment{"after a purchase, before the poll", false, true}}) {
+    SCOPED_TRACE(name);
+    RemoveTheSave(file);
+    auto alice = Connect();
+    alice->Join("Alice");
+    ASSERT_EQ(alice->Send("CSysNetBuy", {222}), kOk);
+    if (copied) alice->Poll();
+    std::filesystem::remove(std::filesystem::path(file) += "-wal");
+    if (seen_at_once) alice->Poll();
+
+    auto bob = Connect();
+    bob->Join("Bob");
+    for (Client* window : {alice.get(), bob.get(), alice.get()}) {
+      ASSERT_EQ(window->Send("CSysNetBuy", {222}), kOk);
+      window->Poll();
+    }
+    alice.reset();
+    bob.reset();
+    EXPECT_EQ(Integrity(file), "ok");
+    EXPECT_EQ(IronInACopy(file, folder / "copy.db", now, "Alice"), 3);
+    EXPECT_EQ(IronInACopy(file, folder / "copy.db", now, "Bob"), 1);
+  }
+}
+
 // Killed at each write of its first commit, a first start leaves a header and part of that commit in the
 // journal, beside a file without tables. Nothing was saved, and the next start makes the realm anew.
 TEST_F(Opening, AFirstStartKilledInItsFirstCommitStartsAnew) {
